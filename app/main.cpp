@@ -4,11 +4,11 @@
 // read when a window first uses it.
 #include "app/DisplayFailure.h"
 #include "platform/Application.h"
-#include "windows/Form7.h"
+#include "windows/SplashWindow.h"
 #include "windows/Forms.h"
 
 int main(int argc, char** argv) {
-    platform::ChooseWindowSystem();
+    platform::chooseWindowSystem();
     app::ReportNoDisplay();
     platform::Application app(argc, argv);
     app::ReportDisplayLoss();
@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("loanword-dictionary"));
 
     windows::Forms forms;
-    forms.form7().Show();
+    forms.splashWindow().present();
     return app.exec();
 }

@@ -66,7 +66,7 @@ QString loadGlyphFont(const QString& path) {
                      "in a Latin font\n");
         return {};
     }
-    const QString family = platform::AddFontFile(path);
+    const QString family = platform::addFontFile(path);
     if (family.isEmpty()) {
         std::fprintf(stderr,
                      "asset_generator: warning: the glyph font %s could not be loaded; key faces "
@@ -94,7 +94,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     // Pictures are drawn off screen; no display is needed or used.
-    platform::UseOffscreenPlatform(/*always=*/true);
+    platform::useOffscreenPlatform(/*always=*/true);
     QGuiApplication app(argc, argv);
 
     QString outputDir;
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     if (!expected.isEmpty()) {
         QStringList produced;
         for (const Job& job : jobs)
-            for (const qreal ratio : ratios) produced << platform::RatioResource(job.fileName, ratio);
+            for (const qreal ratio : ratios) produced << platform::ratioResource(job.fileName, ratio);
         QStringList missing;  // expected by the build, not in the catalogue
         QStringList extra;    // in the catalogue, not expected by the build
         for (const QString& name : expected)
@@ -154,12 +154,12 @@ int main(int argc, char** argv) {
 
     for (const Job& job : jobs) {
         for (const qreal ratio : ratios) {
-            const QString fileName = platform::RatioResource(job.fileName, ratio);
+            const QString fileName = platform::ratioResource(job.fileName, ratio);
             const QImage image =
                 job.picture == layouts::Picture::KeyFace
                     ? assets::drawKeyFace(platform::glyphText(job.glyphCode), job.size, fonts, ratio)
                     : assets::drawPicture(job.picture, job.size, fonts, ratio);
-            const QSize expectedSize = platform::RatioDeviceSize(job.size, ratio);
+            const QSize expectedSize = platform::ratioDeviceSize(job.size, ratio);
             if (image.size() != expectedSize) {
                 std::fprintf(stderr, "asset_generator: %s drawn at %dx%d instead of %dx%d\n",
                              qPrintable(fileName), image.width(), image.height(), expectedSize.width(),

@@ -179,7 +179,7 @@ bool writeSvg(const QString& path, const QString& title, const assets::PictureFo
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::UseOffscreenPlatform(/*always=*/true);
+    platform::useOffscreenPlatform(/*always=*/true);
     QGuiApplication app(argc, argv);
 
     QCommandLineParser parser;

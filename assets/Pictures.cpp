@@ -76,7 +76,7 @@ QFont makeFont(const QString& family, qreal pixels, QFont::Weight weight = QFont
 // ground is given without alpha channel.
 template <typename Paint>
 QImage paintPicture(const Canvas& canvas, const QColor& ground, Paint&& paint) {
-    QImage image(platform::RatioDeviceSize(canvas.size, canvas.ratio), QImage::Format_ARGB32_Premultiplied);
+    QImage image(platform::ratioDeviceSize(canvas.size, canvas.ratio), QImage::Format_ARGB32_Premultiplied);
     image.setDotsPerMeterX(3780);  // 96 dots per inch in device-independent pixels
     image.setDotsPerMeterY(3780);
     image.setDevicePixelRatio(canvas.ratio);
@@ -269,7 +269,7 @@ QRect windowOutline(Picture background, QSize size) {
         if (window.picture() != background) continue;
         for (const layouts::ControlLayout& control : window.layout().controls) {
             if (control.name == "shpborder")
-                outline |= platform::TwipsBoxToPixels(control.left, control.top, control.width, control.height,
+                outline |= platform::twipsBoxToPixels(control.left, control.top, control.width, control.height,
                                                       platform::TwipsPerPixel{});
         }
     }

@@ -28,7 +28,7 @@ PictureFonts resolvePictureFonts();
 
 // Draws one picture of the catalogue at the given size in device-independent
 // pixels, for a screen of the given pixel ratio (the image has
-// platform::RatioDeviceSize pixels and that devicePixelRatio). Opaque pictures have
+// platform::ratioDeviceSize pixels and that devicePixelRatio). Opaque pictures have
 // no alpha channel; icons are transparent outside their rounded square.
 // KeyFace and None give a null image (key faces are drawn by drawKeyFace).
 QImage drawPicture(layouts::Picture picture, QSize size, const PictureFonts& fonts, qreal ratio = 1);

@@ -16,7 +16,7 @@ namespace {
 void RunKeystroke(benchmark::State& state, const QString& text) {
     const platform::ListSearch& search = testing_support::HeadwordSearch();
     for (auto _ : state) {
-        const std::int16_t index = search.FindListIndex(text);
+        const std::int16_t index = search.findListIndex(text);
         auto displays = core::SelectionLookup(index);
         benchmark::DoNotOptimize(displays);
     }

@@ -16,7 +16,7 @@ namespace bench {
 
 inline QRect MainWindowBox(std::string_view control) {
     for (const layouts::ControlLayout& c : layouts::form1Layout().controls) {
-        if (c.name == control) return platform::TwipsBoxToPixels(c.left, c.top, c.width, c.height, {});
+        if (c.name == control) return platform::twipsBoxToPixels(c.left, c.top, c.width, c.height, {});
     }
     throw std::logic_error("no such control in the main window");
 }

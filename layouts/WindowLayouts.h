@@ -11,24 +11,26 @@
 
 #include <string_view>
 
-// X(class, slot, short name):
-//   class       the window's class in windows/, and its layout's name
-//   slot        its member of windows::Forms; its layout is layouts::<slot>Layout()
+// X(class, layout, slot, short name):
+//   class       the window's class in windows/
+//   layout      its layout's name, the key of its controls' rows: the layout
+//               is layouts::<layout>Layout(), in layouts/<Layout>Layout.cpp
+//   slot        its member of windows::Forms
 //   short name  what tools, scripts and test names call it
 // Its picture and title are its layout's background and caption.
-#define DICT_WINDOWS(X)               \
-    X(Form1, form1, "main")           \
-    X(Form2, form2, "keyboard")       \
-    X(Form3, form3, "who-we-are")     \
-    X(Form4, form4, "help")           \
-    X(Form5, form5, "terms")          \
-    X(Form7, form7, "splash")         \
-    X(Form9, form9, "exit")           \
-    X(Form10, form10, "magnifier")
+#define DICT_WINDOWS(X)                                          \
+    X(MainWindow, form1, mainWindow, "main")                     \
+    X(KeyboardWindow, form2, keyboardWindow, "keyboard")         \
+    X(WhoWeAreWindow, form3, whoWeAreWindow, "who-we-are")       \
+    X(HelpWindow, form4, helpWindow, "help")                     \
+    X(TermsWindow, form5, termsWindow, "terms")                  \
+    X(SplashWindow, form7, splashWindow, "splash")               \
+    X(ExitWindow, form9, exitWindow, "exit")                     \
+    X(MagnifierWindow, form10, magnifierWindow, "magnifier")
 
 namespace layouts {
 
-#define DICT_DECLARE_LAYOUT(cls, slot, shortName) const WindowLayout& slot##Layout();
+#define DICT_DECLARE_LAYOUT(cls, layout, slot, shortName) const WindowLayout& layout##Layout();
 DICT_WINDOWS(DICT_DECLARE_LAYOUT)
 #undef DICT_DECLARE_LAYOUT
 
@@ -42,15 +44,16 @@ struct WindowRow {
 };
 
 inline constexpr WindowRow kWindowRows[] = {
-#define DICT_WINDOW_ROW(cls, slot, shortName) {#cls, shortName, &slot##Layout},
+#define DICT_WINDOW_ROW(cls, layout, slot, shortName) {#cls, shortName, &layout##Layout},
     DICT_WINDOWS(DICT_WINDOW_ROW)
 #undef DICT_WINDOW_ROW
 };
 
-// The row of a class or short name; nullptr when no window has that name.
+// The row of a class, layout or short name; nullptr when no window has
+// that name.
 inline const WindowRow* FindWindowRow(std::string_view name) {
     for (const WindowRow& row : kWindowRows)
-        if (row.className == name || row.shortName == name) return &row;
+        if (row.className == name || row.shortName == name || row.layout().name == name) return &row;
     return nullptr;
 }
 

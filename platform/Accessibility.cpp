@@ -29,7 +29,7 @@ QWidget* Exposed(QWidget* control) {
     return control;
 }
 
-TextBox* BoxOfEditor(QObject* object) {
+TextBox* boxOfEditor(QObject* object) {
     auto* editor = qobject_cast<QWidget*>(object);
     auto* box = editor ? qobject_cast<TextBox*>(editor->parentWidget()) : nullptr;
     return box && box->editor() == editor ? box : nullptr;
@@ -37,7 +37,7 @@ TextBox* BoxOfEditor(QObject* object) {
 
 QWidget* Related(const QWidget& widget, const char* relation) {
     const QWidget* control = &widget;
-    if (TextBox* box = BoxOfEditor(const_cast<QWidget*>(control))) control = box;
+    if (TextBox* box = boxOfEditor(const_cast<QWidget*>(control))) control = box;
     return qobject_cast<QWidget*>(control->property(relation).value<QObject*>());
 }
 
@@ -95,7 +95,7 @@ public:
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) return Name();
         if (kind == QAccessible::Description) {
-            const QString detail = accessible::DescriptionOf(*control());
+            const QString detail = accessible::descriptionOf(*control());
             return detail.isEmpty() ? control()->accessibleDescription() : detail;
         }
         return QAccessibleWidget::text(kind);
@@ -103,7 +103,7 @@ public:
 
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match) const override {
-        return accessible::LabelRelations(*control(), match);
+        return accessible::labelRelations(*control(), match);
     }
 
     QStringList actionNames() const override {
@@ -121,7 +121,7 @@ public:
             return;
         }
         if (control()->isClickable())
-            QMetaObject::invokeMethod(control(), &ClickableControl::Press, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(control(), &ClickableControl::press, Qt::QueuedConnection);
     }
 
     // Space and Return press every button alike; a reader would speak the
@@ -133,7 +133,7 @@ private:
         const QString given = control()->accessibleName().trimmed();
         if (!given.isEmpty()) return given;
         if (const auto* label = qobject_cast<Label*>(control()))
-            return (label->IsGlyphText() ? unicodeText(label->Caption()) : label->Caption()).trimmed();
+            return (label->isGlyphText() ? unicodeText(label->caption()) : label->caption()).trimmed();
         // Letter keys: the letter their face shows.
         if (const auto* image = qobject_cast<Image*>(control()))
             return unicodeText(glyphText(image->glyphCode())).trimmed();
@@ -164,20 +164,20 @@ QAccessible::UpdateHandler previousHandler = nullptr;
 void Route(QAccessibleEvent* event) {
     QObject* object = event->object();
     if (IsTextEvent(event->type()) &&
-        (BoxOfEditor(object) || (object && BoxOfEditor(object->parent()))))  // the editor or its viewport
+        (boxOfEditor(object) || (object && boxOfEditor(object->parent()))))  // the editor or its viewport
         return;
     if (auto* list = qobject_cast<ListBox*>(object)) {
-        accessible::RouteListEvent(*list, event);
+        accessible::routeListEvent(*list, event);
         return;
     }
-    accessible::Send(event);
+    accessible::send(event);
 }
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* form = qobject_cast<Form*>(object)) return new FormAccessible(form);
     if (auto* control = qobject_cast<ClickableControl*>(object)) return new ControlAccessible(control);
-    if (auto* list = qobject_cast<ListBox*>(object)) return accessible::NewListInterface(*list);
-    if (TextBox* box = BoxOfEditor(object)) return accessible::NewEditorInterface(*box);
+    if (auto* list = qobject_cast<ListBox*>(object)) return accessible::newListInterface(*list);
+    if (TextBox* box = boxOfEditor(object)) return accessible::newEditorInterface(*box);
     return nullptr;
 }
 
@@ -189,7 +189,7 @@ namespace accessible {
 // with none to the platform's bridge. Qt hands an event to the bridge only
 // from updateAccessibility while no handler is installed, so ours steps
 // aside for that one call.
-void Send(QAccessibleEvent* event) {
+void send(QAccessibleEvent* event) {
     if (previousHandler) {
         previousHandler(event);
         return;
@@ -199,7 +199,7 @@ void Send(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(&Route);
 }
 
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LabelRelations(const QWidget& widget,
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> labelRelations(const QWidget& widget,
                                                                           QAccessible::Relation match) {
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations;
     if (match & QAccessible::Label) {
@@ -216,7 +216,7 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LabelRelations(const 
     return relations;
 }
 
-QString DescriptionOf(const QWidget& widget) {
+QString descriptionOf(const QWidget& widget) {
     QWidget* detail = Related(widget, kDescribedBy);
     QAccessibleInterface* iface = detail ? QAccessible::queryAccessibleInterface(Exposed(detail)) : nullptr;
     if (!iface) return {};
@@ -228,7 +228,7 @@ QString DescriptionOf(const QWidget& widget) {
 
 }  // namespace accessible
 
-void InstallAccessibility() {
+void installAccessibility() {
     static bool installed = false;
     if (installed) return;
     installed = true;
@@ -236,11 +236,11 @@ void InstallAccessibility() {
     previousHandler = QAccessible::installUpdateHandler(&Route);
 }
 
-void SetLabelledBy(QWidget& control, QWidget& label) {
+void setLabelledBy(QWidget& control, QWidget& label) {
     control.setProperty(kLabelledBy, QVariant::fromValue(static_cast<QObject*>(&label)));
 }
 
-void SetDescribedBy(QWidget& control, QWidget& detail) {
+void setDescribedBy(QWidget& control, QWidget& detail) {
     control.setProperty(kDescribedBy, QVariant::fromValue(static_cast<QObject*>(&detail)));
 }
 

@@ -13,15 +13,15 @@ namespace platform {
 
 // Installs the interfaces; safe to call more than once. Windows call it
 // when they are created.
-void InstallAccessibility();
+void installAccessibility();
 
 // The caption `label` on the window names `control` (a relation, as a
 // screen reader reads it: "Origin", then what the origin says).
-void SetLabelledBy(QWidget& control, QWidget& label);
+void setLabelledBy(QWidget& control, QWidget& label);
 
 // `detail` (itself named by its caption) describes `control`: a reader
 // that reaches the control also hears "Origin: " and what the origin says.
 // For a detail that the keyboard never reaches.
-void SetDescribedBy(QWidget& control, QWidget& detail);
+void setDescribedBy(QWidget& control, QWidget& detail);
 
 }  // namespace platform

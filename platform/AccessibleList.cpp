@@ -106,7 +106,7 @@ public:
 
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match) const override {
-        return LabelRelations(*list(), match);
+        return labelRelations(*list(), match);
     }
 
 private:
@@ -115,21 +115,21 @@ private:
 
 }  // namespace
 
-QAccessibleInterface* NewListInterface(ListBox& list) { return new ListAccessible(list); }
+QAccessibleInterface* newListInterface(ListBox& list) { return new ListAccessible(list); }
 
 // Qt tells the list's current row as focused whenever it changes; only a
 // list with the keyboard focus has a focused row, and entering the list
 // lands on its current row (or on the list itself, which then says that no
 // word is selected). Selection events pass as they are.
-void RouteListEvent(ListBox& list, QAccessibleEvent* event) {
+void routeListEvent(ListBox& list, QAccessibleEvent* event) {
     if (event->type() != QAccessible::Focus) {
-        Send(event);
+        send(event);
         return;
     }
     if (!list.hasFocus()) return;
     QAccessibleEvent focus(&list, QAccessible::Focus);
     if (list.currentRow() >= 0) focus.setChild(list.currentRow());
-    Send(&focus);
+    send(&focus);
 }
 
 }  // namespace platform::accessible

@@ -22,23 +22,23 @@ namespace accessible {
 
 // Passes an event on towards assistive technology, past this program's own
 // reworking of Qt's events.
-void Send(QAccessibleEvent* event);
+void send(QAccessibleEvent* event);
 
 // The labelled-by and label-for relations of a control or caption
-// (see SetLabelledBy in Accessibility.h).
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LabelRelations(const QWidget& widget,
+// (see setLabelledBy in Accessibility.h).
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> labelRelations(const QWidget& widget,
                                                                           QAccessible::Relation match);
 
 // The description a control takes from the detail that describes it
-// (see SetDescribedBy): "caption: text", or empty.
-QString DescriptionOf(const QWidget& widget);
+// (see setDescribedBy): "caption: text", or empty.
+QString descriptionOf(const QWidget& widget);
 
 // Interfaces, owned by Qt's cache once returned from the factory.
-QAccessibleInterface* NewEditorInterface(TextBox& box);
-QAccessibleInterface* NewListInterface(ListBox& list);
+QAccessibleInterface* newEditorInterface(TextBox& box);
+QAccessibleInterface* newListInterface(ListBox& list);
 
 // Qt's own event about the list, told truthfully (see AccessibleList.cpp).
-void RouteListEvent(ListBox& list, QAccessibleEvent* event);
+void routeListEvent(ListBox& list, QAccessibleEvent* event);
 
 }  // namespace accessible
 }  // namespace platform

@@ -42,10 +42,10 @@ class EditorAccessible final : public QAccessibleWidget, public QAccessibleTextI
 public:
     explicit EditorAccessible(TextBox& box)
         : QAccessibleWidget(box.editor(), QAccessible::EditableText), box_(&box) {
-        spoken_ = Spoken();
+        spoken_ = spokenText();
         caret_ = cursorPosition();
-        selection_ = SpokenSelection();
-        QObject::connect(box_, &TextBox::EditorChanged, &follower_, [this] { Tell(); });
+        selection_ = spokenSelection();
+        QObject::connect(box_, &TextBox::editorChanged, &follower_, [this] { announceChanges(); });
         box_->editor()->installEventFilter(&follower_);
     }
 
@@ -62,35 +62,35 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.editable = true;
         state.selectableText = true;
-        state.readOnly = box_->IsReadOnly();
-        state.multiLine = box_->IsMultiLine();
+        state.readOnly = box_->isReadOnly();
+        state.multiLine = box_->isMultiLine();
         return state;
     }
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) return box_->accessibleName();
-        if (kind == QAccessible::Value) return Spoken();
-        if (kind == QAccessible::Description) return DescriptionOf(*widget());
+        if (kind == QAccessible::Value) return spokenText();
+        if (kind == QAccessible::Description) return descriptionOf(*widget());
         return QAccessibleWidget::text(kind);
     }
 
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match) const override {
-        return LabelRelations(*widget(), match);
+        return labelRelations(*widget(), match);
     }
 
-    QString text(int start, int end) const override { return Spoken().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(Spoken().size()); }
-    int cursorPosition() const override { return SpokenOffset(box_->CursorPosition()); }
+    QString text(int start, int end) const override { return spokenText().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(spokenText().size()); }
+    int cursorPosition() const override { return spokenOffset(box_->cursorPosition()); }
     void setCursorPosition(int) override {}
     int selectionCount() const override {
-        const auto [start, end] = box_->SelectedRange();
+        const auto [start, end] = box_->selectedRange();
         return start < end ? 1 : 0;
     }
     void selection(int index, int* start, int* end) const override {
         *start = *end = 0;
         if (index != 0 || selectionCount() == 0) return;
-        std::tie(*start, *end) = SpokenSelection();
+        std::tie(*start, *end) = spokenSelection();
     }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
@@ -105,19 +105,19 @@ public:
     }
 
 private:
-    QString Spoken() const {
-        return box_->IsGlyphText() ? unicodeText(box_->EditorText()) : box_->EditorText();
+    QString spokenText() const {
+        return box_->isGlyphText() ? unicodeText(box_->editorText()) : box_->editorText();
     }
 
-    int SpokenOffset(int editorOffset) const {
-        return box_->IsGlyphText() ? unicodeOffset(box_->EditorText(), editorOffset) : editorOffset;
+    int spokenOffset(int editorOffset) const {
+        return box_->isGlyphText() ? unicodeOffset(box_->editorText(), editorOffset) : editorOffset;
     }
 
     // -1, -1: nothing selected, as Qt tells it.
-    std::pair<int, int> SpokenSelection() const {
-        const auto [start, end] = box_->SelectedRange();
+    std::pair<int, int> spokenSelection() const {
+        const auto [start, end] = box_->selectedRange();
         if (start == end) return {-1, -1};
-        return {SpokenOffset(start), SpokenOffset(end)};
+        return {spokenOffset(start), spokenOffset(end)};
     }
 
     // Follows the box, and keeps quiet about the caret and the selection
@@ -125,9 +125,9 @@ private:
     // text): a reader told of the focus reads the box with its selection,
     // and told of the selection first, it takes the box as already focused
     // and skips the box's name.
-    class Follower final : public QObject {
+    class EditFollower final : public QObject {
     public:
-        explicit Follower(EditorAccessible& editor) : editor_(editor) {}
+        explicit EditFollower(EditorAccessible& editor) : editor_(editor) {}
 
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override {
@@ -136,7 +136,7 @@ private:
             static_cast<QObject*>(watched)->event(event);
             editor_.takingFocus_ = false;
             editor_.caret_ = editor_.cursorPosition();
-            editor_.selection_ = editor_.SpokenSelection();
+            editor_.selection_ = editor_.spokenSelection();
             return true;
         }
 
@@ -146,18 +146,18 @@ private:
 
     // Tells what changed since it last told: the text first, then the caret
     // and the selection where the edit left them.
-    void Tell() {
-        const QString now = Spoken();
+    void announceChanges() {
+        const QString now = spokenText();
         if (now != spoken_) {
             const TextChange change = SmallestChange(spoken_, now);
             spoken_ = now;
             if (!change.removed.isEmpty()) {
                 QAccessibleTextRemoveEvent removed(widget(), change.position, change.removed);
-                Send(&removed);
+                send(&removed);
             }
             if (!change.inserted.isEmpty()) {
                 QAccessibleTextInsertEvent inserted(widget(), change.position, change.inserted);
-                Send(&inserted);
+                send(&inserted);
             }
         }
         // The caret and the selection are news only in the box with the
@@ -165,17 +165,17 @@ private:
         // the focus has reached it takes it for the focus itself (and skips
         // the box's name), and a box drops its selection as the focus leaves.
         const int caret = cursorPosition();
-        const auto selection = SpokenSelection();
+        const auto selection = spokenSelection();
         const bool tell = widget()->hasFocus() && !takingFocus_;
         if (caret != caret_) {
             caret_ = caret;
             QAccessibleTextCursorEvent moved(widget(), caret);
-            if (tell) Send(&moved);
+            if (tell) send(&moved);
         }
         if (selection != selection_) {
             selection_ = selection;
             QAccessibleTextSelectionEvent selected(widget(), selection.first, selection.second);
-            if (tell) Send(&selected);
+            if (tell) send(&selected);
         }
     }
 
@@ -184,11 +184,11 @@ private:
     int caret_ = 0;
     std::pair<int, int> selection_;
     bool takingFocus_ = false;
-    Follower follower_{*this};  // ends the following of the box with this interface
+    EditFollower follower_{*this};  // ends the following of the box with this interface
 };
 
 }  // namespace
 
-QAccessibleInterface* NewEditorInterface(TextBox& box) { return new EditorAccessible(box); }
+QAccessibleInterface* newEditorInterface(TextBox& box) { return new EditorAccessible(box); }
 
 }  // namespace platform::accessible

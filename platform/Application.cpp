@@ -24,14 +24,14 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        Report(error.what());
+        report(error.what());
     } catch (...) {
-        Report("unknown error");
+        report("unknown error");
     }
     return false;
 }
 
-void Application::Report(const std::string& message) {
+void Application::report(const std::string& message) {
     if (reporting_) {  // an error while reporting: standard error only
         std::fprintf(stderr, "Run-time error: %s\n", message.c_str());
         return;
@@ -58,17 +58,17 @@ bool WaylandSession() {
 
 }  // namespace
 
-void ChooseWindowSystem() {
+void chooseWindowSystem() {
     if (std::getenv("QT_QPA_PLATFORM") || !WaylandSession()) return;
     // Qt tries the platforms in order and takes the first that starts.
     qputenv("QT_QPA_PLATFORM", "wayland;xcb");
 }
 
-bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
-bool OnXWayland() { return WaylandSession() && QGuiApplication::platformName() == QLatin1String("xcb"); }
+bool onXWayland() { return WaylandSession() && QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-void UseOffscreenPlatform(bool always) {
+void useOffscreenPlatform(bool always) {
     if (always || !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 

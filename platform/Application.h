@@ -23,7 +23,7 @@ public:
     void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
 
 private:
-    void Report(const std::string& message);
+    void report(const std::string& message);
 
     ErrorReporter reporter_;
     bool reporting_ = false;
@@ -34,19 +34,19 @@ private:
 // (its plugin is not installed, or the compositor does not answer). An X11
 // session, or a platform the user set in QT_QPA_PLATFORM, is left alone.
 // Call before the application object is created.
-void ChooseWindowSystem();
+void chooseWindowSystem();
 
 // Whether the program shows its windows on Qt's Wayland platform.
-bool OnWayland();
+bool onWayland();
 
 // Whether the program shows its windows through XWayland: the X11 platform
 // inside a Wayland session.
-bool OnXWayland();
+bool onXWayland();
 
 // Qt's offscreen platform, before the application object is made: for the
 // picture generators, which never show anything (`always`: whatever the
 // environment chose), and for tests and tools that drive windows without a
 // display (unless the environment chose a platform).
-void UseOffscreenPlatform(bool always = false);
+void useOffscreenPlatform(bool always = false);
 
 }  // namespace platform

@@ -10,11 +10,11 @@ namespace platform {
 ClickableControl::ClickableControl(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
 
 bool ClickableControl::isClickable() const {
-    return isSignalConnected(QMetaMethod::fromSignal(&ClickableControl::Click));
+    return isSignalConnected(QMetaMethod::fromSignal(&ClickableControl::clicked));
 }
 
-void ClickableControl::Press() {
-    if (isVisible()) emit Click();
+void ClickableControl::press() {
+    if (isVisible()) emit clicked();
 }
 
 void ClickableControl::mousePressEvent(QMouseEvent* event) {
@@ -26,12 +26,12 @@ void ClickableControl::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
-    if (click) emit Click();
+    if (click) emit clicked();
 }
 
 void ClickableControl::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    emit MouseMove();
+    emit mouseMoved();
 }
 
 void ClickableControl::keyPressEvent(QKeyEvent* event) {
@@ -43,7 +43,7 @@ void ClickableControl::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    if (!event->isAutoRepeat()) Press();  // a held key presses once
+    if (!event->isAutoRepeat()) press();  // a held key presses once
 }
 
 void ClickableControl::focusInEvent(QFocusEvent* event) {
@@ -56,7 +56,7 @@ void ClickableControl::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-void ClickableControl::PaintFocusMark(QPainter& painter) const {
+void ClickableControl::paintFocusMark(QPainter& painter) const {
     if (!hasFocus()) return;
     // Two rings, the skin's colour outside and white inside, so the mark
     // reads on light and dark faces alike.

@@ -26,14 +26,14 @@ public:
 
     // Does what a click does. A control that cannot be seen (its window
     // hidden or closing) cannot be clicked, so pressing it does nothing.
-    void Press();
+    void press();
 
     // The colour of the focus mark (the window gives its skin's colour).
     void setFocusMarkColour(const QColor& colour) { focusMarkColour_ = colour; }
 
 signals:
-    void Click();
-    void MouseMove();
+    void clicked();
+    void mouseMoved();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -44,7 +44,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
     // Faces call this last in their painting.
-    void PaintFocusMark(QPainter& painter) const;
+    void paintFocusMark(QPainter& painter) const;
 
 private:
     bool pressed_ = false;

@@ -7,12 +7,12 @@
 
 namespace platform {
 
-inline QColor FromBgr(std::uint32_t bgr) {
+inline QColor fromBgr(std::uint32_t bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                   static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-inline std::uint32_t ToBgr(const QColor& colour) {
+inline std::uint32_t toBgr(const QColor& colour) {
     return static_cast<std::uint32_t>(colour.red()) |
            (static_cast<std::uint32_t>(colour.green()) << 8) |
            (static_cast<std::uint32_t>(colour.blue()) << 16);

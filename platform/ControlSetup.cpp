@@ -4,17 +4,17 @@
 
 namespace platform {
 
-QString ToQString(std::string_view text) {
+QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void SetUpControl(QWidget& widget, const layouts::ControlLayout& layout, const QFont& font) {
-    widget.setObjectName(ToQString(layout.name));
+void setUpControl(QWidget& widget, const layouts::ControlLayout& layout, const QFont& font) {
+    widget.setObjectName(toQString(layout.name));
     widget.setGeometry(
-        TwipsBoxToPixels(layout.left, layout.top, layout.width, layout.height, ScreenTwipsPerPixel()));
+        twipsBoxToPixels(layout.left, layout.top, layout.width, layout.height, screenTwipsPerPixel()));
     widget.setFont(font);
     if (!layout.toolTip.empty()) {
-        widget.setToolTip(ToQString(layout.toolTip));
+        widget.setToolTip(toQString(layout.toolTip));
         widget.setAccessibleName(widget.toolTip());
     }
     widget.setAttribute(Qt::WA_NoMousePropagation);

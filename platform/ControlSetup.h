@@ -12,8 +12,8 @@ namespace platform {
 // accessible name, so screen readers find picture buttons), and: presses
 // and moves on a control stay with the control, never reaching the window
 // background (they must not start a drag or reset lit labels).
-void SetUpControl(QWidget& widget, const layouts::ControlLayout& layout, const QFont& font);
+void setUpControl(QWidget& widget, const layouts::ControlLayout& layout, const QFont& font);
 
-QString ToQString(std::string_view latin);
+QString toQString(std::string_view latin);
 
 }  // namespace platform

@@ -32,9 +32,9 @@ Lines FontLines(const QFont& font) {
 
 }  // namespace
 
-qreal FontLineHeight(const QFont& font) { return FontLines(font).height; }
+qreal fontLineHeight(const QFont& font) { return FontLines(font).height; }
 
-qreal FontLineSpacing(const QFont& font) {
+qreal fontLineSpacing(const QFont& font) {
     const Lines lines = FontLines(font);
     return lines.height + lines.gap;
 }

@@ -10,8 +10,8 @@
 namespace platform {
 
 // Ascender to descender: one line with no gap.
-qreal FontLineHeight(const QFont& font);
+qreal fontLineHeight(const QFont& font);
 // One line and the font's line gap: the distance between baselines.
-qreal FontLineSpacing(const QFont& font);
+qreal fontLineSpacing(const QFont& font);
 
 }  // namespace platform

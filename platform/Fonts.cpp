@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-QString& glyphFamily() {
+QString& chosenGlyphFamily() {
     static QString family;
     return family;
 }
@@ -30,7 +30,7 @@ void InsertLatinSubstitutions() {
 
 }  // namespace
 
-QString CodesNotDrawn(const QString& family, QStringView codes) {
+QString codesNotDrawn(const QString& family, QStringView codes) {
     QFont font(family);
     font.setStyleStrategy(QFont::NoFontMerging);
     const QRawFont raw = QRawFont::fromFont(font);
@@ -41,14 +41,14 @@ QString CodesNotDrawn(const QString& family, QStringView codes) {
     return missing;
 }
 
-QString AddFontFile(const QString& path) {
+QString addFontFile(const QString& path) {
     const int id = QFontDatabase::addApplicationFont(path);
     const QStringList families = id == -1 ? QStringList{} : QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? QString() : families.front();
 }
 
-QString RegisterBundledFonts(QStringView shownCodes) {
-    QString& family = glyphFamily();
+QString registerBundledFonts(QStringView shownCodes) {
+    QString& family = chosenGlyphFamily();
     if (!family.isEmpty()) return family;
 
     InsertLatinSubstitutions();
@@ -58,7 +58,7 @@ QString RegisterBundledFonts(QStringView shownCodes) {
         // A font of that name from elsewhere may lack codes the dictionary
         // shows, which would then draw as boxes: use it only when it has all.
         const QStringView codes = shownCodes;
-        const QString missing = CodesNotDrawn(installed, codes);
+        const QString missing = codesNotDrawn(installed, codes);
         if (missing.isEmpty()) {
             family = installed;
             return family;
@@ -72,7 +72,7 @@ QString RegisterBundledFonts(QStringView shownCodes) {
                      kGlyphFace, static_cast<int>(missing.size()), static_cast<int>(codes.size()),
                      qPrintable(listed.trimmed()), missing.size() > 8 ? " ..." : "");
     }
-    family = AddFontFile(QString::fromLatin1(kBundledGlyphFontResource));
+    family = addFontFile(QString::fromLatin1(kBundledGlyphFontResource));
     if (family.isEmpty()) {
         std::fprintf(stderr, "warning: the bundled glyph font did not load; Bengali text will not read\n");
         family = QString::fromLatin1(kGlyphFace);
@@ -80,13 +80,13 @@ QString RegisterBundledFonts(QStringView shownCodes) {
     return family;
 }
 
-QString GlyphFamily() { return RegisterBundledFonts({}); }
+QString glyphFamily() { return registerBundledFonts({}); }
 
-QFont MakeFont(const layouts::FontSpec& spec) {
+QFont makeFont(const layouts::FontSpec& spec) {
     InsertLatinSubstitutions();
     QFont font;
     const bool glyph = spec.face == kGlyphFace;
-    font.setFamily(glyph ? GlyphFamily()
+    font.setFamily(glyph ? glyphFamily()
                          : QString::fromLatin1(spec.face.data(), static_cast<qsizetype>(spec.face.size())));
     font.setPointSizeF(spec.points);
     font.setWeight(spec.weight >= 700 ? QFont::Bold : QFont::Normal);

@@ -16,7 +16,7 @@ inline constexpr const char* kBundledGlyphFontResource = ":/fonts/PebbleGlyphBen
 
 // Registers a font file (or a resource) with Qt: the first family it brings,
 // or empty when it does not load.
-QString AddFontFile(const QString& path);
+QString addFontFile(const QString& path);
 
 // Registers the bundled glyph font and the Latin substitutions, and chooses
 // the family for glyph-code text: an installed "SutonnyMJ" that draws every
@@ -24,19 +24,19 @@ QString AddFontFile(const QString& path);
 // else the bundled font. Passing over an installed font that lacks codes is
 // said in one line on standard error. Only the first call chooses; every call
 // returns the family chosen.
-QString RegisterBundledFonts(QStringView shownCodes);
+QString registerBundledFonts(QStringView shownCodes);
 
-// The family that draws glyph-code text: the one RegisterBundledFonts chose,
+// The family that draws glyph-code text: the one registerBundledFonts chose,
 // or the bundled font's when nothing was registered yet (what draws then
 // cannot know which codes the program shows).
-QString GlyphFamily();
+QString glyphFamily();
 
 // The characters of `codes` that the font `family` has no glyph for (all of
 // them when no font of that family is there).
-QString CodesNotDrawn(const QString& family, QStringView codes);
+QString codesNotDrawn(const QString& family, QStringView codes);
 
 // A Qt font for a layout font. Glyph-code fonts never fall back to another
 // font: a code the font lacks shows as missing, not as a foreign glyph.
-QFont MakeFont(const layouts::FontSpec& spec);
+QFont makeFont(const layouts::FontSpec& spec);
 
 }  // namespace platform

@@ -23,38 +23,38 @@
 namespace platform {
 namespace {
 
-RatioPicture LoadPicture(layouts::Picture picture) {
-    return RatioPicture(ToQString(layouts::pictureAsset(picture).resource));
+RatioPicture loadPicture(layouts::Picture picture) {
+    return RatioPicture(toQString(layouts::pictureAsset(picture).resource));
 }
 
 // Whether the desktop cuts a window to its mask. On Wayland a mask only
 // limits where clicks land, and the X servers of some Wayland compositors
 // ignore the X shape; there the window draws its outline itself.
-bool DesktopCutsToMask() {
-    return !OnWayland() && !OnXWayland();
+bool desktopCutsToMask() {
+    return !onWayland() && !onXWayland();
 }
 
 }  // namespace
 
 Form::Form(const layouts::WindowLayout& layout) : QWidget(nullptr), layout_(layout) {
-    InstallAccessibility();
-    setObjectName(ToQString(layout.name));
+    installAccessibility();
+    setObjectName(toQString(layout.name));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(ToQString(layout.caption));
+    setWindowTitle(toQString(layout.caption));
     setAttribute(Qt::WA_AlwaysShowToolTips);
     // A translucent surface whose pixels outside the outline stay clear.
-    if (!DesktopCutsToMask()) setAttribute(Qt::WA_TranslucentBackground);
-    setMouseTracking(true);  // Form_MouseMove runs without a button held
-    const QRect box = TwipsBoxToPixels(0, 0, layout.clientWidth, layout.clientHeight, ScreenTwipsPerPixel());
+    if (!desktopCutsToMask()) setAttribute(Qt::WA_TranslucentBackground);
+    setMouseTracking(true);  // onBackgroundMouseMove runs without a button held
+    const QRect box = twipsBoxToPixels(0, 0, layout.clientWidth, layout.clientHeight, screenTwipsPerPixel());
     setFixedSize(box.size());
-    background_ = LoadPicture(layout.background);
-    setFont(MakeFont(layout.font));
+    background_ = loadPicture(layout.background);
+    setFont(makeFont(layout.font));
 
     // Text and list boxes lie above labels, pictures and shapes, and take the
     // focus in the order of their tab positions.
     std::vector<std::pair<int, QWidget*>> focusable;
     for (const auto& entry : layout.controls) {
-        CreateControl(entry);
+        createControl(entry);
         if (entry.kind == layouts::ControlKind::TextBox || entry.kind == layouts::ControlKind::ListBox) {
             focusable.emplace_back(entry.tabIndex, static_cast<QWidget*>(controls_.at(std::string(entry.name))));
         }
@@ -68,12 +68,15 @@ Form::Form(const layouts::WindowLayout& layout) : QWidget(nullptr), layout_(layo
 
 Form::~Form() = default;
 
-void Form::CreateControl(const layouts::ControlLayout& entry) {
-    const QFont font = entry.font ? MakeFont(*entry.font) : this->font();
+void Form::createControl(const layouts::ControlLayout& entry) {
+    const QFont font = entry.font ? makeFont(*entry.font) : this->font();
     QObject* object = nullptr;
     switch (entry.kind) {
         case layouts::ControlKind::Label: object = new Label(entry, font, this); break;
-        case layouts::ControlKind::TextBox: object = new TextBox(entry, font, this); break;
+        case layouts::ControlKind::TextBox:
+            if (entry.multiLine) object = new MultiLineTextBox(entry, font, this);
+            else object = new SingleLineTextBox(entry, font, this);
+            break;
         case layouts::ControlKind::ListBox: object = new ListBox(entry, font, this); break;
         case layouts::ControlKind::Image: object = new Image(entry, font, this); break;
         case layouts::ControlKind::Timer: object = new Timer(entry, this); break;
@@ -102,6 +105,8 @@ T& Form::control(std::string_view name) const {
 
 Label& Form::label(std::string_view name) const { return control<Label>(name); }
 TextBox& Form::textBox(std::string_view name) const { return control<TextBox>(name); }
+SingleLineTextBox& Form::singleLineTextBox(std::string_view name) const { return control<SingleLineTextBox>(name); }
+MultiLineTextBox& Form::multiLineTextBox(std::string_view name) const { return control<MultiLineTextBox>(name); }
 ListBox& Form::listBox(std::string_view name) const { return control<ListBox>(name); }
 Image& Form::image(std::string_view name) const { return control<Image>(name); }
 Timer& Form::timer(std::string_view name) const { return control<Timer>(name); }
@@ -112,13 +117,13 @@ const std::vector<ShapeControl*>& Form::controlArray(std::string_view name) cons
     return it == arrays_.end() ? none : it->second;
 }
 
-void Form::Load() {
-    EnableKeyboard();
-    PrepareLoad();
-    Form_Load();
+void Form::load() {
+    enableKeyboard();
+    prepareLoad();
+    onLoad();
 }
 
-void Form::EnableKeyboard() {
+void Form::enableKeyboard() {
     std::vector<ClickableControl*> buttons;
     for (auto* control : findChildren<ClickableControl*>(Qt::FindDirectChildrenOnly))
         if (control->isClickable()) buttons.push_back(control);
@@ -139,7 +144,7 @@ void Form::EnableKeyboard() {
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
         return std::pair(a.first, a.second->x()) < std::pair(b.first, b.second->x());
     });
-    const QColor edge = rows.empty() ? QColor() : EdgeColour();  // the splash reads no picture here
+    const QColor edge = rows.empty() ? QColor() : edgeColour();  // the splash reads no picture here
     const QColor mark = edge.isValid() ? edge.darker(150) : QColor(Qt::black);
     for (auto& [ignored, button] : rows) {
         button->setFocusPolicy(Qt::TabFocus);  // a mouse click leaves the focus where it is
@@ -170,10 +175,10 @@ bool Form::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
 }
 
-void Form::BindKey(Qt::Key key, std::function<void()> action) { keys_[key] = std::move(action); }
+void Form::bindKey(Qt::Key key, std::function<void()> action) { keys_[key] = std::move(action); }
 
-void Form::BindKey(Qt::Key key, ClickableControl& control) {
-    BindKey(key, [&control] { control.Press(); });
+void Form::bindKey(Qt::Key key, ClickableControl& control) {
+    bindKey(key, [&control] { control.press(); });
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
@@ -187,7 +192,7 @@ void Form::keyPressEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat()) it->second();
 }
 
-void Form::Show() {
+void Form::present() {
     if (unloaded_) return;
     if (!shownBefore_) {
         shownBefore_ = true;
@@ -195,7 +200,7 @@ void Form::Show() {
             const QRect area = screen->availableGeometry();
             move(area.center() - QPoint(width() / 2, height() / 2));
         }
-        if (!layout_.showInTaskbar) native::SetSkipTaskbar(*this);
+        if (!layout_.showInTaskbar) native::setSkipTaskbar(*this);
     }
     if (isMinimized()) showNormal();
     show();
@@ -203,27 +208,20 @@ void Form::Show() {
     if (!windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) activateWindow();
 }
 
-void Form::Unload() {
+void Form::unload() {
     if (unloaded_) return;
     unloaded_ = true;
     hide();
     deleteLater();
 }
 
-int Form::WindowState() const { return isMinimized() ? kWindowStateMinimized : kWindowStateNormal; }
-
-void Form::setWindowState(int state) {
-    if (state == kWindowStateMinimized) showMinimized();
-    else if (isMinimized()) showNormal();
-}
-
-void Form::setMousePointer(int pointer) {
-    mousePointer_ = pointer;
-    if (pointer == kMousePointerHourglass) setCursor(Qt::WaitCursor);
+void Form::setBusy(bool busy) {
+    busy_ = busy;
+    if (busy) setCursor(Qt::WaitCursor);
     else unsetCursor();
 }
 
-QColor Form::EdgeColour() {
+QColor Form::edgeColour() {
     if (!edgeColour_.isValid()) {
         RatioPicture atOne = background_;  // leaves the picture shown at its own ratio
         const QImage image = atOne.at(1).toImage();
@@ -238,31 +236,31 @@ void Form::paintEvent(QPaintEvent*) {
         // it does not show.
         iconRequested_ = true;
         QTimer::singleShot(0, this, [this] {
-            if (RatioPicture icon = LoadPicture(layout_.icon); !icon.at(1).isNull())
+            if (RatioPicture icon = loadPicture(layout_.icon); !icon.at(1).isNull())
                 setWindowIcon(QIcon(icon.at(1)));
         });
     }
     if (background_.isNull()) return;
     QPainter painter(this);
     if (testAttribute(Qt::WA_TranslucentBackground) && !mask().isEmpty()) painter.setClipRegion(mask());
-    const qreal scale = PictureScale();
+    const qreal scale = pictureScale();
     const QPixmap& picture = background_.at(painter.device()->devicePixelRatioF() * scale);
     if (picture.isNull()) return;
     // The outline leaves a sliver of the window beyond its picture; it takes
     // the colour of the picture's edge rather than a foreign grey.
     const QSizeF covered = picture.deviceIndependentSize() * scale;
-    if (covered.width() < width() || covered.height() < height()) painter.fillRect(rect(), EdgeColour());
+    if (covered.width() < width() || covered.height() < height()) painter.fillRect(rect(), edgeColour());
     painter.drawPixmap(QRectF(QPointF(), covered), picture, QRectF(picture.rect()));
 }
 
 void Form::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    Form_MouseDown(event->button(), event->modifiers(), at.x(), at.y());
+    onBackgroundPress(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    Form_MouseMove(event->buttons(), event->modifiers(), at.x(), at.y());
+    onBackgroundMouseMove(event->buttons(), event->modifiers(), at.x(), at.y());
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
@@ -282,7 +280,7 @@ void Form::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    DesktopCloseRequested();
+    onDesktopClose();
 }
 
 }  // namespace platform

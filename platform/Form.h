@@ -2,7 +2,7 @@
 // picture at the top-left, at the size the screen factor gives it (as its
 // controls' boxes) and for the screen's pixel ratio, its controls created in
 // list order.
-// A form exists at most once at a time; its owner creates it, runs Load()
+// A form exists at most once at a time; its owner creates it, runs load()
 // once, and unloading destroys it (see FormSlot).
 #pragma once
 
@@ -12,7 +12,8 @@
 #include "platform/ListBox.h"
 #include "platform/RatioPicture.h"
 #include "platform/ShapeControl.h"
-#include "platform/TextBox.h"
+#include "platform/MultiLineTextBox.h"
+#include "platform/SingleLineTextBox.h"
 #include "platform/Timer.h"
 
 #include <QWidget>
@@ -26,11 +27,6 @@
 
 namespace platform {
 
-inline constexpr int kMousePointerDefault = 0;
-inline constexpr int kMousePointerHourglass = 11;
-inline constexpr int kWindowStateNormal = 0;
-inline constexpr int kWindowStateMinimized = 1;
-
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -43,41 +39,42 @@ public:
     // programming error and throws std::logic_error.
     Label& label(std::string_view name) const;
     TextBox& textBox(std::string_view name) const;
+    SingleLineTextBox& singleLineTextBox(std::string_view name) const;
+    MultiLineTextBox& multiLineTextBox(std::string_view name) const;
     ListBox& listBox(std::string_view name) const;
     Image& image(std::string_view name) const;
     Timer& timer(std::string_view name) const;
     // The members of a control array, by index (only `shpborder` here).
     const std::vector<ShapeControl*>& controlArray(std::string_view name) const;
 
-    // Runs the window's load: the keyboard set-up, PrepareLoad, then
-    // Form_Load. Called once, after the window's handlers are connected.
-    void Load();
+    // Runs the window's load: the keyboard set-up, prepareLoad, then
+    // onLoad. Called once, after the window's handlers are connected.
+    void load();
 
     // A key (without Ctrl, Alt or Meta) that no control takes runs `action`.
-    void BindKey(Qt::Key key, std::function<void()> action);
+    void bindKey(Qt::Key key, std::function<void()> action);
     // The key presses the control, exactly as a click does.
-    void BindKey(Qt::Key key, ClickableControl& control);
+    void bindKey(Qt::Key key, ClickableControl& control);
 
     // Visible = true: shows the window modeless; centred on its screen the
     // first time. A window already shown comes to the front where it is.
-    void Show();
+    void present();
     // Unload: hides the window at once and destroys it with its controls.
-    void Unload();
+    void unload();
     bool isUnloaded() const { return unloaded_; }
 
-    int WindowState() const;
-    void setWindowState(int state);
-    int MousePointer() const { return mousePointer_; }
-    void setMousePointer(int pointer);
+    // A busy window shows the wait cursor over all of it.
+    bool isBusy() const { return busy_; }
+    void setBusy(bool busy);
 
 protected:
-    // Runs before Form_Load (the window shell applies the outline there).
-    virtual void PrepareLoad() {}
-    virtual void Form_Load() {}
-    virtual void Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-    virtual void Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {}
+    // Runs before onLoad (the window shell applies the outline there).
+    virtual void prepareLoad() {}
+    virtual void onLoad() {}
+    virtual void onBackgroundPress(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+    virtual void onBackgroundMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {}
     // The desktop asked to close the window (Alt+F4, the taskbar's close).
-    virtual void DesktopCloseRequested() {}
+    virtual void onDesktopClose() {}
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -90,15 +87,15 @@ protected:
 private:
     template <typename T>
     T& control(std::string_view name) const;
-    void CreateControl(const layouts::ControlLayout& entry);
+    void createControl(const layouts::ControlLayout& entry);
     // Every control with a click handler becomes a button for the keyboard:
     // Tab reaches it after the text and list boxes, in reading order.
-    void EnableKeyboard();
+    void enableKeyboard();
 
     const layouts::WindowLayout& layout_;
     // The colour of the middle of the background picture's bottom edge,
     // read on first use.
-    QColor EdgeColour();
+    QColor edgeColour();
 
     RatioPicture background_;
     QColor edgeColour_;
@@ -109,7 +106,7 @@ private:
     bool shownBefore_ = false;
     bool iconRequested_ = false;
     bool unloaded_ = false;
-    int mousePointer_ = kMousePointerDefault;
+    bool busy_ = false;
 };
 
 }  // namespace platform

@@ -23,7 +23,7 @@ public:
         if (!isLoaded()) {
             T* form = factory_();
             try {
-                form->Load();
+                form->load();
             } catch (...) {
                 delete form;
                 throw;

@@ -27,9 +27,9 @@ constexpr std::array<Reading, 256> kByteOfChar = [] {
 
 }  // namespace
 
-char16_t GlyphChar(unsigned char byte) noexcept { return CharOf(byte); }
+char16_t glyphChar(unsigned char byte) noexcept { return CharOf(byte); }
 
-std::optional<unsigned char> GlyphByte(char16_t ch) noexcept {
+std::optional<unsigned char> glyphByte(char16_t ch) noexcept {
     // Most bytes read as their own code point; search only for the others.
     if (ch < core::kGlyphChars.size() && CharOf(ch) == ch) return static_cast<unsigned char>(ch);
     const auto found = std::lower_bound(kByteOfChar.begin(), kByteOfChar.end(), ch,
@@ -41,7 +41,7 @@ std::optional<unsigned char> GlyphByte(char16_t ch) noexcept {
 QString glyphText(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
-    for (char b : bytes) *out++ = QChar(GlyphChar(static_cast<unsigned char>(b)));
+    for (char b : bytes) *out++ = QChar(glyphChar(static_cast<unsigned char>(b)));
     return text;
 }
 
@@ -50,7 +50,7 @@ std::optional<std::string> glyphBytes(QStringView text) {
     bytes.resize(static_cast<std::size_t>(text.size()));
     std::size_t i = 0;
     for (QChar ch : text) {
-        const auto byte = GlyphByte(ch.unicode());
+        const auto byte = glyphByte(ch.unicode());
         if (!byte) return std::nullopt;
         bytes[i++] = static_cast<char>(*byte);
     }

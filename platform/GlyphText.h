@@ -16,11 +16,11 @@ namespace platform {
 // undefined keep their value (U+0081, U+008D, U+008F, U+0090, U+009D); byte
 // 0xAD, a Bengali sign here, becomes U+F0AD because the soft hyphen it would
 // decode to is drawn as nothing.
-char16_t GlyphChar(unsigned char byte) noexcept;
+char16_t glyphChar(unsigned char byte) noexcept;
 
 // The byte a character stands for, or nothing when the character is not a
 // glyph code (Unicode Bengali, emoji, a soft hyphen ...).
-std::optional<unsigned char> GlyphByte(char16_t ch) noexcept;
+std::optional<unsigned char> glyphByte(char16_t ch) noexcept;
 
 QString glyphText(std::string_view bytes);
 

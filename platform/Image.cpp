@@ -11,16 +11,16 @@ namespace platform {
 Image::Image(const layouts::ControlLayout& layout, const QFont& font, QWidget* parent)
     : ClickableControl(parent), glyphCode_(layout.glyphCode),
       picture_(QString::fromStdString(layouts::pictureResource(layout))) {
-    SetUpControl(*this, layout, font);
+    setUpControl(*this, layout, font);
 }
 
 void Image::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const qreal scale = PictureScale();
+    const qreal scale = pictureScale();
     const QPixmap& pixmap = picture_.at(painter.device()->devicePixelRatioF() * scale);
     if (!pixmap.isNull())
         painter.drawPixmap(QRectF(QPointF(), pixmap.deviceIndependentSize() * scale), pixmap, QRectF(pixmap.rect()));
-    PaintFocusMark(painter);
+    paintFocusMark(painter);
 }
 
 }  // namespace platform

@@ -11,7 +11,7 @@
 
 namespace platform {
 
-QStringList WrapAtBlanks(const QString& text, const QFontMetricsF& metrics, qreal width) {
+QStringList wrapAtBlanks(const QString& text, const QFontMetricsF& metrics, qreal width) {
     QStringList lines;
     if (text.isEmpty()) return lines;
     QString line;
@@ -36,12 +36,12 @@ QStringList WrapAtBlanks(const QString& text, const QFontMetricsF& metrics, qrea
 Label::Label(const layouts::ControlLayout& layout, const QFont& font, QWidget* parent)
     : ClickableControl(parent),
       caption_(QString::fromUtf8(layout.text.data(), static_cast<qsizetype>(layout.text.size()))),
-      backStyle_(layout.backStyle),
-      backColor_(layout.backColor.value_or(ToBgr(palette().color(QPalette::Window)))),
-      foreColor_(layout.foreColor.value_or(ToBgr(palette().color(QPalette::WindowText)))),
+      opaque_(layout.backStyle == 1),
+      backColor_(layout.backColor.value_or(toBgr(palette().color(QPalette::Window)))),
+      foreColor_(layout.foreColor.value_or(toBgr(palette().color(QPalette::WindowText)))),
       alignment_(layout.alignment),
-      glyph_(font.family() == GlyphFamily()) {
-    SetUpControl(*this, layout, font);
+      glyph_(font.family() == glyphFamily()) {
+    setUpControl(*this, layout, font);
 }
 
 void Label::setCaption(const QString& caption) {
@@ -52,8 +52,8 @@ void Label::setCaption(const QString& caption) {
     QAccessible::updateAccessibility(&changed);
 }
 
-void Label::setBackStyle(int style) {
-    backStyle_ = style;
+void Label::setOpaque(bool opaque) {
+    opaque_ = opaque;
     update();
 }
 
@@ -69,24 +69,24 @@ void Label::setForeColor(std::uint32_t bgr) {
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (backStyle_ == 1) painter.fillRect(rect(), FromBgr(backColor_));
-    PaintCaption(painter);
-    PaintFocusMark(painter);
+    if (opaque_) painter.fillRect(rect(), fromBgr(backColor_));
+    paintCaption(painter);
+    paintFocusMark(painter);
 }
 
-void Label::PaintCaption(QPainter& painter) const {
+void Label::paintCaption(QPainter& painter) const {
     if (caption_.isEmpty()) return;
-    painter.setPen(FromBgr(foreColor_));
+    painter.setPen(fromBgr(foreColor_));
     painter.setFont(font());
     const QFontMetricsF metrics(font());
     qreal y = metrics.ascent();
-    for (const QString& line : WrapAtBlanks(caption_, metrics, width())) {
+    for (const QString& line : wrapAtBlanks(caption_, metrics, width())) {
         const qreal advance = metrics.horizontalAdvance(line);
         qreal x = 0;
         if (alignment_ == layouts::Alignment::Centre) x = (width() - advance) / 2;
         if (alignment_ == layouts::Alignment::Right) x = width() - advance;
         painter.drawText(QPointF(x, y), line);
-        y += FontLineSpacing(font());  // not metrics.lineSpacing(): see FontLines.h
+        y += fontLineSpacing(font());  // not metrics.lineSpacing(): see FontLines.h
         if (y - metrics.ascent() > height()) break;  // the rest is clipped anyway
     }
 }

@@ -23,7 +23,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(static_cast<int>(std::ceil(FontLineHeight(option.font))));
+        size.setHeight(static_cast<int>(std::ceil(fontLineHeight(option.font))));
         return size;
     }
 };
@@ -32,7 +32,7 @@ public:
 
 ListBox::ListBox(const layouts::ControlLayout& layout, const QFont& font, QWidget* parent)
     : QListWidget(parent) {
-    SetUpControl(*this, layout, font);
+    setUpControl(*this, layout, font);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -43,18 +43,18 @@ ListBox::ListBox(const layouts::ControlLayout& layout, const QFont& font, QWidge
     // take the first one when it gains the focus, selecting it unasked.
     setCurrentIndex(QModelIndex());
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (!settingFromProgram_) emit Click();
+        if (!settingFromProgram_) emit clicked();
     });
 }
 
-void ListBox::AddItem(std::string_view glyphCodes) {
-    search_.Add(glyphCodes);
+void ListBox::addGlyphItem(std::string_view glyphCodes) {
+    search_.add(glyphCodes);
     auto* row = new QListWidgetItem(glyphText(glyphCodes));
     row->setData(Qt::AccessibleTextRole, unicodeText(row->text()));  // what a screen reader reads
     addItem(row);
 }
 
-std::int16_t ListBox::ListIndex() const {
+std::int16_t ListBox::listIndex() const {
     const int row = currentRow();
     return row < 0 ? std::int16_t{-1} : static_cast<std::int16_t>(row);
 }
@@ -69,10 +69,10 @@ void ListBox::setListIndex(std::int16_t index) {
         clearSelection();
     }
     settingFromProgram_ = false;
-    emit Click();
+    emit clicked();
 }
 
-std::int16_t ListBox::FindString(QStringView text) const { return search_.FindListIndex(text); }
+std::int16_t ListBox::findString(QStringView text) const { return search_.findListIndex(text); }
 
 void ListBox::mouseMoveEvent(QMouseEvent* event) {
     QListWidget::mouseMoveEvent(event);

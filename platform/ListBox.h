@@ -1,4 +1,4 @@
-// A list box of glyph-code rows. Setting ListIndex from the program raises
+// A list box of glyph-code rows. Setting listIndex from the program raises
 // Click at once, inside the setter, exactly as a user's selection does.
 #pragma once
 
@@ -21,17 +21,17 @@ public:
     ListBox(const layouts::ControlLayout& layout, const QFont& font, QWidget* parent);
 
     // Appends a row of glyph-code text (rows are never sorted).
-    void AddItem(std::string_view glyphCodes);
+    void addGlyphItem(std::string_view glyphCodes);
 
     // -1: no row selected.
-    std::int16_t ListIndex() const;
+    std::int16_t listIndex() const;
     void setListIndex(std::int16_t index);
 
     // The list's prefix search from the top (see ListSearch.h): a row, or -1.
-    std::int16_t FindString(QStringView text) const;
+    std::int16_t findString(QStringView text) const;
 
 signals:
-    void Click();
+    void clicked();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

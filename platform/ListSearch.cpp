@@ -17,37 +17,37 @@ bool IsJoiner(QChar ch) { return ch.unicode() == kZwj || ch.unicode() == kZwnj; 
 
 }  // namespace
 
-bool IsUnicodeSearch(QStringView text) {
+bool isUnicodeSearch(QStringView text) {
     return std::any_of(text.begin(), text.end(), [](QChar ch) {
         return (ch.unicode() >= 0x0980 && ch.unicode() <= 0x09FF) || IsJoiner(ch);
     });
 }
 
-QString UnicodeSearchForm(QStringView text) {
+QString unicodeSearchForm(QStringView text) {
     QString unicode = unicodeText(text);
     unicode.removeIf(IsJoiner);
     return unicode.normalized(QString::NormalizationForm_C);
 }
 
-void ListSearch::Add(std::string_view glyphCodes) {
+void ListSearch::add(std::string_view glyphCodes) {
     rows_.emplace_back(glyphCodes);
-    unicodeRows_.push_back(UnicodeSearchForm(glyphText(glyphCodes)));
+    unicodeRows_.push_back(unicodeSearchForm(glyphText(glyphCodes)));
     longest_ = std::max(longest_, glyphCodes.size());
     longestUnicode_ = std::max(longestUnicode_, unicodeRows_.back().size());
 }
 
-int ListSearch::Find(QStringView text) const {
+int ListSearch::find(QStringView text) const {
     if (text.isEmpty()) return -1;
-    return IsUnicodeSearch(text) ? FindUnicode(text) : FindGlyphCodes(text);
+    return isUnicodeSearch(text) ? findUnicode(text) : findGlyphCodes(text);
 }
 
-std::int16_t ListSearch::FindListIndex(QStringView text) const {
-    const int found = Find(text);
+std::int16_t ListSearch::findListIndex(QStringView text) const {
+    const int found = find(text);
     return found <= std::numeric_limits<std::int16_t>::max() ? static_cast<std::int16_t>(found)
                                                              : std::int16_t{-1};
 }
 
-int ListSearch::FindGlyphCodes(QStringView text) const {
+int ListSearch::findGlyphCodes(QStringView text) const {
     // A text longer than every row cannot match; checking first keeps a huge
     // paste from being converted at all.
     if (static_cast<std::size_t>(text.size()) > longest_) return -1;
@@ -56,8 +56,8 @@ int ListSearch::FindGlyphCodes(QStringView text) const {
     return core::FindFirstPrefix(rows_, *bytes);
 }
 
-int ListSearch::FindUnicode(QStringView text) const {
-    const QString wanted = UnicodeSearchForm(text);
+int ListSearch::findUnicode(QStringView text) const {
+    const QString wanted = unicodeSearchForm(text);
     // Only joiners: nothing to look for, as with an empty box.
     if (wanted.isEmpty() || wanted.size() > longestUnicode_) return -1;
     const auto row = std::find_if(unicodeRows_.begin(), unicodeRows_.end(),

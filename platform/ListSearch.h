@@ -15,30 +15,30 @@ namespace platform {
 
 // True when `text` holds a character of the Bengali block, ZWJ or ZWNJ: it
 // is then searched by its Unicode form.
-bool IsUnicodeSearch(QStringView text);
+bool isUnicodeSearch(QStringView text);
 
 // The form both sides of a Unicode search are compared in: glyph codes
 // converted to Unicode, Unicode kept, joiners dropped, then NFC.
-QString UnicodeSearchForm(QStringView text);
+QString unicodeSearchForm(QStringView text);
 
 // The rows of a list and what its search compares: each row's glyph codes,
 // and its Unicode search form, computed once as the row is added.
 class ListSearch {
 public:
-    void Add(std::string_view glyphCodes);
+    void add(std::string_view glyphCodes);
 
     // The first row from the top whose text begins with `text`, or -1 when
     // none does or `text` is empty. Glyph-code text ignores letter case and
     // matches nothing if it holds other characters (emoji, Latin beyond
     // Windows-1252); Unicode text matches on the Unicode form.
-    int Find(QStringView text) const;
+    int find(QStringView text) const;
 
     // The same answer as a list's 16-bit index: -1 or a row.
-    std::int16_t FindListIndex(QStringView text) const;
+    std::int16_t findListIndex(QStringView text) const;
 
 private:
-    int FindGlyphCodes(QStringView text) const;
-    int FindUnicode(QStringView text) const;
+    int findGlyphCodes(QStringView text) const;
+    int findUnicode(QStringView text) const;
 
     std::vector<std::string> rows_;
     std::vector<QString> unicodeRows_;

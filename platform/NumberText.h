@@ -7,7 +7,7 @@
 
 namespace platform {
 
-inline std::string NumberText(double value) {
+inline std::string numberText(double value) {
     std::ostringstream out;
     out.precision(12);
     out << value;

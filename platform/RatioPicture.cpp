@@ -42,14 +42,14 @@ qreal RatioOfName(const QString& name, const QString& stem) {
 
 }  // namespace
 
-QSize RatioDeviceSize(QSize size, qreal ratio) {
+QSize ratioDeviceSize(QSize size, qreal ratio) {
     const auto device = [ratio](int pixels) {
         return std::max(1, static_cast<int>(std::ceil(pixels * ratio - 1e-6)));
     };
     return QSize(device(size.width()), device(size.height()));
 }
 
-QString RatioResource(const QString& resource, qreal ratio) {
+QString ratioResource(const QString& resource, qreal ratio) {
     if (ratio == 1) return resource;
     const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
     return resource.left(dot) + QLatin1Char('@') + QString::number(ratio) + QLatin1Char('x') + resource.mid(dot);
@@ -57,7 +57,7 @@ QString RatioResource(const QString& resource, qreal ratio) {
 
 RatioPicture::RatioPicture(QString resource) : resource_(std::move(resource)) {}
 
-std::vector<qreal> DrawnRatios(const QString& resource) {
+std::vector<qreal> drawnRatios(const QString& resource) {
     std::vector<qreal> ratios{1};
     if (resource.isEmpty()) return ratios;
     const QFileInfo file(resource);
@@ -79,11 +79,11 @@ const QPixmap& RatioPicture::at(qreal ratio) {
     // larger one (scaling down keeps it sharp), else the largest.
     qreal source = 1;
     if (ratio != 1) {
-        const std::vector<qreal> drawn = DrawnRatios(resource_);
+        const std::vector<qreal> drawn = drawnRatios(resource_);
         const auto larger = std::lower_bound(drawn.begin(), drawn.end(), ratio);
         source = larger != drawn.end() ? *larger : drawn.back();
     }
-    QImage image = ReadPng(RatioResource(resource_, source));
+    QImage image = ReadPng(ratioResource(resource_, source));
     if (image.isNull() && source != 1) {
         source = 1;
         image = ReadPng(resource_);
@@ -94,7 +94,7 @@ const QPixmap& RatioPicture::at(qreal ratio) {
     }
     if (source != ratio && ratio <= kLargestScaledRatio) {
         const QSize logical = source == 1 ? image.size() : ReadPngSize(resource_);
-        image = image.scaled(RatioDeviceSize(logical, ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = image.scaled(ratioDeviceSize(logical, ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     } else {
         ratio = source;  // exact, or far beyond any screen: painting scales it
     }

@@ -35,13 +35,13 @@ private:
 
 // The size in device pixels of a picture of `size` device-independent pixels
 // drawn for a pixel ratio: rounded up, so that it covers the whole size.
-QSize RatioDeviceSize(QSize size, qreal ratio);
+QSize ratioDeviceSize(QSize size, qreal ratio);
 
 // The ratios the build drew the picture of `resource` (its ratio-1 resource)
 // at, ascending; {1} when there is no other.
-std::vector<qreal> DrawnRatios(const QString& resource);
+std::vector<qreal> drawnRatios(const QString& resource);
 
 // The resource of a picture drawn at `ratio` (the build's naming).
-QString RatioResource(const QString& resource, qreal ratio);
+QString ratioResource(const QString& resource, qreal ratio);
 
 }  // namespace platform

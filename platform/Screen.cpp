@@ -26,7 +26,7 @@ int size(std::int32_t from, std::int32_t to, const char* what) {
 
 }  // namespace
 
-TwipsPerPixel ScreenTwipsPerPixel() {
+TwipsPerPixel screenTwipsPerPixel() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
     const double dpiX = screen->logicalDotsPerInchX();
@@ -37,35 +37,35 @@ TwipsPerPixel ScreenTwipsPerPixel() {
     return factors;
 }
 
-qreal PictureScale() { return kDrawnTwipsPerPixel / ScreenTwipsPerPixel().x; }
+qreal pictureScale() { return kDrawnTwipsPerPixel / screenTwipsPerPixel().x; }
 
-double RoundHalfEven(double value) {
+double roundHalfEven(double value) {
     if (std::fabs(value - std::trunc(value)) == 0.5) return 2.0 * std::round(value / 2.0);
     return std::round(value);
 }
 
-std::int32_t TwipsToPixel(double edgeTwips, float twipsPerPixel, std::int16_t offset) {
+std::int32_t twipsToPixel(double edgeTwips, float twipsPerPixel, std::int16_t offset) {
     if (twipsPerPixel == 0.0f)
-        throw TwipsConversionError("cannot convert " + NumberText(edgeTwips) +
+        throw TwipsConversionError("cannot convert " + numberText(edgeTwips) +
                                    " twips: the screen factor (twips per pixel) is 0");
     const double pixels = edgeTwips / static_cast<double>(twipsPerPixel) + offset;
     if (!std::isfinite(pixels))
-        throw TwipsConversionError(NumberText(edgeTwips) + " twips at " + NumberText(twipsPerPixel) +
+        throw TwipsConversionError(numberText(edgeTwips) + " twips at " + numberText(twipsPerPixel) +
                                    " twips per pixel is not a finite pixel coordinate");
-    const double rounded = RoundHalfEven(pixels);
+    const double rounded = roundHalfEven(pixels);
     if (rounded < std::numeric_limits<std::int32_t>::min() ||
         rounded > std::numeric_limits<std::int32_t>::max())
-        throw TwipsConversionError(NumberText(edgeTwips) + " twips at " + NumberText(twipsPerPixel) +
-                                   " twips per pixel gives pixel " + NumberText(rounded) +
+        throw TwipsConversionError(numberText(edgeTwips) + " twips at " + numberText(twipsPerPixel) +
+                                   " twips per pixel gives pixel " + numberText(rounded) +
                                    ", outside the 32-bit coordinate range");
     return static_cast<std::int32_t>(rounded);
 }
 
-QRect TwipsBoxToPixels(int left, int top, int width, int height, TwipsPerPixel factors) {
-    const std::int32_t x1 = TwipsToPixel(left, factors.x);
-    const std::int32_t y1 = TwipsToPixel(top, factors.y);
-    const std::int32_t x2 = TwipsToPixel(static_cast<double>(left) + width, factors.x);
-    const std::int32_t y2 = TwipsToPixel(static_cast<double>(top) + height, factors.y);
+QRect twipsBoxToPixels(int left, int top, int width, int height, TwipsPerPixel factors) {
+    const std::int32_t x1 = twipsToPixel(left, factors.x);
+    const std::int32_t y1 = twipsToPixel(top, factors.y);
+    const std::int32_t x2 = twipsToPixel(static_cast<double>(left) + width, factors.x);
+    const std::int32_t y2 = twipsToPixel(static_cast<double>(top) + height, factors.y);
     return QRect(x1, y1, size(x1, x2, "width"), size(y1, y2, "height"));
 }
 

@@ -18,12 +18,12 @@ struct TwipsPerPixel {
 };
 
 // From the primary screen's logical DPI: 1440 twips per inch, so 15 at 96 DPI.
-TwipsPerPixel ScreenTwipsPerPixel();
+TwipsPerPixel screenTwipsPerPixel();
 
 // How much larger than drawn a picture is shown, so that it keeps its place
 // among the controls, whose boxes follow the screen factor: 1 at 96 DPI,
 // 0.75 at 72 (from the horizontal factor; screens are square).
-qreal PictureScale();
+qreal pictureScale();
 
 class TwipsConversionError : public std::runtime_error {
 public:
@@ -33,16 +33,16 @@ public:
 // Nearest whole number, a value exactly halfway going to the even neighbour
 // (2.5 -> 2, 3.5 -> 4, -0.5 -> 0), whatever the floating-point rounding mode.
 // The value must be finite.
-double RoundHalfEven(double value);
+double roundHalfEven(double value);
 
 // A twips edge as a pixel coordinate: edge / twipsPerPixel + offset, rounded
 // half to even. Throws TwipsConversionError for a twipsPerPixel of 0, a
 // non-finite value or a result outside the 32-bit signed range.
-std::int32_t TwipsToPixel(double edgeTwips, float twipsPerPixel, std::int16_t offset = 0);
+std::int32_t twipsToPixel(double edgeTwips, float twipsPerPixel, std::int16_t offset = 0);
 
 // A control box in twips as a pixel rectangle: each edge converted on its own,
 // so the size is the difference of the rounded edges. Throws
 // TwipsConversionError where an edge or the size has no pixel value.
-QRect TwipsBoxToPixels(int left, int top, int width, int height, TwipsPerPixel factors);
+QRect twipsBoxToPixels(int left, int top, int width, int height, TwipsPerPixel factors);
 
 }  // namespace platform

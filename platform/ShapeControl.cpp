@@ -19,7 +19,7 @@ ShapeControl::ShapeControl(const layouts::ControlLayout& layout, const QFont& fo
       visible_(layout.visible),
       borderColor_(layout.borderColor),
       borderWidth_(layout.borderWidth) {
-    SetUpControl(*this, layout, font);
+    setUpControl(*this, layout, font);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!visible_) hide();
 }
@@ -33,7 +33,7 @@ void ShapeControl::paintEvent(QPaintEvent*) {
     if (!visible_) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, shape_ >= 2);
-    QPen pen(FromBgr(borderColor_));
+    QPen pen(fromBgr(borderColor_));
     pen.setWidth(borderWidth_);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);

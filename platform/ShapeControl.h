@@ -16,15 +16,15 @@ class ShapeControl : public QWidget {
 public:
     ShapeControl(const layouts::ControlLayout& layout, const QFont& font, QWidget* parent);
 
-    std::int16_t Shape() const { return shape_; }
+    std::int16_t shape() const { return shape_; }
     void setShape(std::int16_t kind);
-    int Index() const { return index_; }
+    int index() const { return index_; }
     // The box in twips, as the layout gives it.
-    float Left() const { return left_; }
-    float Top() const { return top_; }
-    float Width() const { return width_; }
-    float Height() const { return height_; }
-    bool IsVisible() const { return visible_; }
+    float leftTwips() const { return left_; }
+    float topTwips() const { return top_; }
+    float widthTwips() const { return width_; }
+    float heightTwips() const { return height_; }
+    bool visibleInLayout() const { return visible_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,7 +9,7 @@ namespace {
 
 class QtDesktopShell final : public Shell {
 public:
-    void Open(std::string_view address) override {
+    void open(std::string_view address) override {
         const QUrl url(QString::fromLatin1(address.data(), static_cast<qsizetype>(address.size())),
                        QUrl::TolerantMode);
         QDesktopServices::openUrl(url);
@@ -18,7 +18,7 @@ public:
 
 }  // namespace
 
-Shell& DesktopShell() {
+Shell& desktopShell() {
     static QtDesktopShell shell;
     return shell;
 }

@@ -10,10 +10,10 @@ public:
     virtual ~Shell() = default;
     // Opens `address` as it is. Whether the desktop manages is not reported:
     // no browser or no network changes nothing here.
-    virtual void Open(std::string_view address) = 0;
+    virtual void open(std::string_view address) = 0;
 };
 
 // The real desktop shell (QDesktopServices).
-Shell& DesktopShell();
+Shell& desktopShell();
 
 }  // namespace platform

@@ -5,11 +5,11 @@
 namespace platform {
 
 Timer::Timer(const layouts::ControlLayout& layout, QObject* parent) : QObject(parent) {
-    setObjectName(ToQString(layout.name));
+    setObjectName(toQString(layout.name));
     timer_.setInterval(layout.intervalMs);
     // A coarse timer may fire up to 5% early: a 4 s splash would go after 3.8 s.
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &Timer::Tick);
+    connect(&timer_, &QTimer::timeout, this, &Timer::timeout);
     if (layout.intervalMs > 0) timer_.start();
 }
 

@@ -14,13 +14,13 @@ class Timer : public QObject {
 public:
     Timer(const layouts::ControlLayout& layout, QObject* parent);
 
-    int Interval() const { return timer_.interval(); }
+    int interval() const { return timer_.interval(); }
     bool isActive() const { return timer_.isActive(); }
     // Runs the tick now, as if the interval had passed (tests use this).
-    void fire() { emit Tick(); }
+    void fire() { emit timeout(); }
 
 signals:
-    void Tick();
+    void timeout();
 
 private:
     QTimer timer_;

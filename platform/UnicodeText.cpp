@@ -18,7 +18,7 @@ QString unicodeText(QStringView glyphText) {
         run.clear();
     };
     for (const QChar ch : glyphText) {
-        if (const auto byte = GlyphByte(ch.unicode())) {
+        if (const auto byte = glyphByte(ch.unicode())) {
             run.push_back(static_cast<char>(*byte));
         } else {
             flush();

@@ -42,7 +42,7 @@ void DeliverLostRelease(QWidget& window, Qt::MouseButtons held) {
 }
 
 bool SessionDesktopEndsMoveOnRelease(Qt::MouseButtons held) {
-    return DesktopMoveEndsOnRelease(FirstButton(held), std::getenv("XDG_CURRENT_DESKTOP"));
+    return desktopMoveEndsOnRelease(FirstButton(held), std::getenv("XDG_CURRENT_DESKTOP"));
 }
 
 // Follows the pointer while a button that started the move is held, then
@@ -52,9 +52,9 @@ bool SessionDesktopEndsMoveOnRelease(Qt::MouseButtons held) {
 // moves itself: there the first motion with the button held hands the move
 // to the desktop instead (a press released without motion moves nothing, and
 // a quick tap never reaches the desktop's move).
-class ManualMove : public QObject {
+class manualMove : public QObject {
 public:
-    ManualMove(QWidget& window, Qt::MouseButtons held, QPoint pointer, bool handToDesktop)
+    manualMove(QWidget& window, Qt::MouseButtons held, QPoint pointer, bool handToDesktop)
         : QObject(&window), window_(&window), held_(held), offset_(pointer - window.pos()),
           handToDesktop_(handToDesktop) {
         setObjectName(kMoveName);
@@ -74,7 +74,7 @@ protected:
             }
             if (event->type() == QEvent::MouseMove && handToDesktop_) {
                 handToDesktop_ = false;  // once: without a desktop move, follow by hand
-                if (native::RunDesktopMove(*window_, FirstButton(held_))) {
+                if (native::runDesktopMove(*window_, FirstButton(held_))) {
                     Finish();  // before the release below, which must reach the window
                     DeliverLostRelease(*window_, held_);
                     return true;
@@ -106,18 +106,18 @@ private:
 
 }  // namespace
 
-bool StartWindowMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScreen) {
+bool startWindowMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScreen) {
     if (held == Qt::NoButton) return false;
     if (window.findChild<QObject*>(QLatin1String(kMoveName), Qt::FindDirectChildrenOnly)) return true;  // already moving
-    if (native::DesktopMovesFromPress(FirstButton(held))) {
+    if (native::desktopMovesFromPress(FirstButton(held))) {
         // The platform's own move loop (Windows' caption drag) follows the
         // pointer and returns here when the button comes up; the release it
         // took never reaches the window.
-        if (!native::RunDesktopMove(window, FirstButton(held))) return false;
+        if (!native::runDesktopMove(window, FirstButton(held))) return false;
         DeliverLostRelease(window, held);
         return true;
     }
-    if (OnWayland()) {
+    if (onWayland()) {
         // Only the compositor moves a Wayland window; it ties its move to the
         // real press and ends it on that button's release. One that refuses
         // leaves the window where it is, and so does a button whose release
@@ -135,11 +135,11 @@ bool StartWindowMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScr
     // Through XWayland, a button the desktop's move would not end on keeps
     // following by hand (GNOME's window manager honours a window that moves
     // itself).
-    new ManualMove(window, held, pointerOnScreen, OnXWayland() && SessionDesktopEndsMoveOnRelease(held));
+    new manualMove(window, held, pointerOnScreen, onXWayland() && SessionDesktopEndsMoveOnRelease(held));
     return true;
 }
 
-bool DesktopMoveEndsOnRelease(Qt::MouseButton button, const char* desktops) {
+bool desktopMoveEndsOnRelease(Qt::MouseButton button, const char* desktops) {
     if (button == Qt::LeftButton || !desktops) return true;
     // A list such as "ubuntu:GNOME" or "GNOME-Classic:GNOME".
     for (const QString& desktop : QString::fromUtf8(desktops).split(QLatin1Char(':')))

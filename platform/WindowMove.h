@@ -16,7 +16,7 @@ namespace platform {
 // moves the window; on X11 the window follows the pointer by hand, and
 // through XWayland the desktop's move takes over at the first motion. `pointerOnScreen` is where the pointer was when the move began.
 // Returns whether a move started (a compositor may refuse its move).
-bool StartWindowMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScreen);
+bool startWindowMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScreen);
 
 // Whether the desktop's own move, begun for `button`, ends when that button
 // comes up. GNOME's compositor ends a move only on the release of the left
@@ -24,6 +24,6 @@ bool StartWindowMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScr
 // chose so), and which of those two is the user's setting: there only the
 // left button's move is the desktop's. `desktops` is the session's
 // XDG_CURRENT_DESKTOP (nullptr: none).
-bool DesktopMoveEndsOnRelease(Qt::MouseButton button, const char* desktops);
+bool desktopMoveEndsOnRelease(Qt::MouseButton button, const char* desktops);
 
 }  // namespace platform

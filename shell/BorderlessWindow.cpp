@@ -12,12 +12,12 @@ namespace {
 class ShapeMember final : public BorderShape {
 public:
     explicit ShapeMember(platform::ShapeControl& shape) : shape_(shape) {}
-    std::int16_t Shape() const override { return shape_.Shape(); }
+    std::int16_t shape() const override { return shape_.shape(); }
     void setShape(std::int16_t kind) override { shape_.setShape(kind); }
-    float Left() const override { return shape_.Left(); }
-    float Top() const override { return shape_.Top(); }
-    float Width() const override { return shape_.Width(); }
-    float Height() const override { return shape_.Height(); }
+    float left() const override { return shape_.leftTwips(); }
+    float top() const override { return shape_.topTwips(); }
+    float width() const override { return shape_.widthTwips(); }
+    float height() const override { return shape_.heightTwips(); }
 
 private:
     platform::ShapeControl& shape_;
@@ -27,12 +27,12 @@ private:
 class ShapeArray final : public BorderShapeSet {
 public:
     explicit ShapeArray(const std::vector<platform::ShapeControl*>& shapes) {
-        for (auto* shape : shapes) members_.emplace(shape->Index(), ShapeMember(*shape));
+        for (auto* shape : shapes) members_.emplace(shape->index(), ShapeMember(*shape));
     }
-    std::int16_t LBound() const override {
+    std::int16_t lowerBound() const override {
         return members_.empty() ? 0 : static_cast<std::int16_t>(members_.begin()->first);
     }
-    std::int16_t UBound() const override {
+    std::int16_t upperBound() const override {
         return members_.empty() ? -1 : static_cast<std::int16_t>(members_.rbegin()->first);
     }
     BorderShape* member(std::int16_t index) override {
@@ -50,22 +50,22 @@ BorderlessWindow::BorderlessWindow(const layouts::WindowLayout& layout) : platfo
 
 platform::RegionHandle BorderlessWindow::BuildBorderRegion(std::int16_t xOffset, std::int16_t yOffset) {
     ShapeArray shapes(controlArray("shpborder"));
-    return shell::BuildBorderRegion(shapes, platform::ScreenTwipsPerPixel(), regions_, xOffset, yOffset);
+    return shell::BuildBorderRegion(shapes, platform::screenTwipsPerPixel(), regions_, xOffset, yOffset);
 }
 
-void BorderlessWindow::PrepareLoad() {
+void BorderlessWindow::prepareLoad() {
     const platform::RegionHandle outline = BuildBorderRegion(0, 0);
     setMask(regions_.takeRegion(outline));  // the window now owns its outline
 }
 
-void BorderlessWindow::Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-    DragStart(button, QPoint(x, y));
+void BorderlessWindow::onBackgroundPress(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+    startDrag(button, QPoint(x, y));
 }
 
-void BorderlessWindow::DesktopCloseRequested() { Unload(); }
+void BorderlessWindow::onDesktopClose() { unload(); }
 
-void BorderlessWindow::DragStart(Qt::MouseButtons held, QPoint at) {
-    if (platform::StartWindowMove(*this, held, mapToGlobal(at))) emit DragStarted();
+void BorderlessWindow::startDrag(Qt::MouseButtons held, QPoint at) {
+    if (platform::startWindowMove(*this, held, mapToGlobal(at))) emit dragStarted();
 }
 
 }  // namespace shell

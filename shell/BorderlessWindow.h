@@ -19,20 +19,20 @@ public:
 
 signals:
     // A move of the window with the pointer has started.
-    void DragStarted();
+    void dragStarted();
 
 protected:
     // The outline comes first in every window's load.
-    void PrepareLoad() override;
+    void prepareLoad() override;
     // Any mouse button pressed on the background starts a move.
-    void Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) override;
+    void onBackgroundPress(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) override;
     // Close requests from the desktop unload the window, as its close picture
     // does; windows without a close picture decide for themselves.
-    void DesktopCloseRequested() override;
+    void onDesktopClose() override;
 
     // Starts moving the window with the pointer while a button is held;
     // `at` is the pointer in window coordinates.
-    void DragStart(Qt::MouseButtons held, QPoint at);
+    void startDrag(Qt::MouseButtons held, QPoint at);
 
 private:
     // The outline made from this window's `shpborder` set, in window pixels,

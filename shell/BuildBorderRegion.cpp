@@ -13,7 +13,7 @@ namespace {
 
 using platform::RegionApi;
 using platform::RegionHandle;
-using platform::NumberText;
+using platform::numberText;
 
 // The corner ellipse of the rounded kinds, in pixels whatever the screen.
 constexpr int kCornerEllipse = 28;
@@ -22,11 +22,11 @@ constexpr int kCornerEllipse = 28;
 std::int16_t halfDifference(float larger, float smaller) {
     const double half = (static_cast<double>(larger) - static_cast<double>(smaller)) / 2.0;
     if (!std::isfinite(half))
-        throw RegionBuildError("the centring half-difference of width " + NumberText(larger) +
-                               " and height " + NumberText(smaller) + " twips is not a finite number");
-    const double d = platform::RoundHalfEven(half);
+        throw RegionBuildError("the centring half-difference of width " + numberText(larger) +
+                               " and height " + numberText(smaller) + " twips is not a finite number");
+    const double d = platform::roundHalfEven(half);
     if (d < std::numeric_limits<std::int16_t>::min() || d > std::numeric_limits<std::int16_t>::max())
-        throw RegionBuildError("the centring half-difference " + NumberText(d) +
+        throw RegionBuildError("the centring half-difference " + numberText(d) +
                                " twips is outside -32768..32767");
     return static_cast<std::int16_t>(d);
 }
@@ -41,10 +41,10 @@ TwipsBox memberBox(std::int16_t kind, const BorderShape& member) {
         // The square centred in the member's box: full height, centred across
         // the width when the box is wider than high; full width, centred down
         // the height otherwise.
-        const float width = member.Width();
-        const float height = member.Height();
-        const double left = member.Left();
-        const double top = member.Top();
+        const float width = member.width();
+        const float height = member.height();
+        const double left = member.left();
+        const double top = member.top();
         if (width > height) {
             const double d = halfDifference(width, height);
             return {d + left, top, (left - d) + width, top + height};
@@ -52,16 +52,16 @@ TwipsBox memberBox(std::int16_t kind, const BorderShape& member) {
         const double d = halfDifference(height, width);
         return {left, d + top, left + width, (top - d) + height};
     }
-    const double left = member.Left();
-    const double top = member.Top();
-    const double width = member.Width();
-    const double height = member.Height();
+    const double left = member.left();
+    const double top = member.top();
+    const double width = member.width();
+    const double height = member.height();
     return {left, top, left + width, top + height};
 }
 
 std::int32_t edgeToPixel(const char* edge, double twips, float twipsPerPixel, std::int16_t offset) {
     try {
-        return platform::TwipsToPixel(twips, twipsPerPixel, offset);
+        return platform::twipsToPixel(twips, twipsPerPixel, offset);
     } catch (const platform::TwipsConversionError& e) {
         throw RegionBuildError(std::string(edge) + " edge: " + e.what());
     }
@@ -97,8 +97,8 @@ RegionHandle BuildBorderRegion(BorderShapeSet& shapes, const platform::TwipsPerP
         accumulator = created(regions.CreateRectRgn(0, 0, 0, 0), "CreateRectRgn", "the outline");
         scratch = created(regions.CreateRectRgn(0, 0, 0, 0), "CreateRectRgn", "the scratch region");
 
-        const int lowest = shapes.LBound();
-        const int highest = shapes.UBound();
+        const int lowest = shapes.lowerBound();
+        const int highest = shapes.upperBound();
         // The index runs as a 16-bit counter advanced after each member, so a
         // member at index 32767 is the last one the counter can step past.
         for (index = lowest; index <= highest; ++index) {
@@ -108,7 +108,7 @@ RegionHandle BuildBorderRegion(BorderShapeSet& shapes, const platform::TwipsPerP
                 throw RegionBuildError("no member at this index (the set runs from " +
                                        std::to_string(lowest) + " to " + std::to_string(highest) + ")");
 
-            std::int16_t kind = member->Shape();
+            std::int16_t kind = member->shape();
             if (kind == 2 || kind < 0 || kind > 5) {
                 member->setShape(2);  // anything unknown is drawn as an oval
                 kind = 2;

@@ -16,19 +16,19 @@ class BorderShape {
 public:
     virtual ~BorderShape() = default;
     // 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square.
-    virtual std::int16_t Shape() const = 0;
+    virtual std::int16_t shape() const = 0;
     virtual void setShape(std::int16_t kind) = 0;
-    virtual float Left() const = 0;
-    virtual float Top() const = 0;
-    virtual float Width() const = 0;
-    virtual float Height() const = 0;
+    virtual float left() const = 0;
+    virtual float top() const = 0;
+    virtual float width() const = 0;
+    virtual float height() const = 0;
 };
 
 class BorderShapeSet {
 public:
     virtual ~BorderShapeSet() = default;
-    virtual std::int16_t LBound() const = 0;
-    virtual std::int16_t UBound() const = 0;
+    virtual std::int16_t lowerBound() const = 0;
+    virtual std::int16_t upperBound() const = 0;
     virtual BorderShape* member(std::int16_t index) = 0;  // nullptr: no member at that index
 };
 
@@ -37,11 +37,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Builds the outline of a border-shape set: every member from LBound to UBound
+// Builds the outline of a border-shape set: every member from lowerBound to upperBound
 // becomes a piece (rectangle, ellipse, or rounded rectangle with a 28 x 28
 // pixel corner ellipse; kinds 1, 3 and 5 use the square centred in the
 // member's box), and the result is their union, moved by the offsets. Edges
-// become pixels by platform::TwipsToPixel. A set with LBound above UBound
+// become pixels by platform::twipsToPixel. A set with lowerBound above upperBound
 // gives an empty region. Kind 2 and kinds outside 0..5 make an oval, and the
 // member's Shape is set to 2.
 //

@@ -1,13 +1,13 @@
 #include "windows/Forms.h"
 
-#include "windows/Form1.h"
-#include "windows/Form10.h"
-#include "windows/Form2.h"
-#include "windows/Form3.h"
-#include "windows/Form4.h"
-#include "windows/Form5.h"
-#include "windows/Form7.h"
-#include "windows/Form9.h"
+#include "windows/MainWindow.h"
+#include "windows/MagnifierWindow.h"
+#include "windows/KeyboardWindow.h"
+#include "windows/WhoWeAreWindow.h"
+#include "windows/HelpWindow.h"
+#include "windows/TermsWindow.h"
+#include "windows/SplashWindow.h"
+#include "windows/ExitWindow.h"
 
 #include <QCoreApplication>
 
@@ -23,13 +23,13 @@ namespace {
 template <typename T>
 T* Create(Forms& forms) {
     T* form = new T(forms);
-    if constexpr (!std::is_same_v<T, Form7>) form->BindKey(Qt::Key_F1, [&forms] { forms.form4().Show(); });
+    if constexpr (!std::is_same_v<T, SplashWindow>) form->bindKey(Qt::Key_F1, [&forms] { forms.helpWindow().present(); });
     return form;
 }
 
 }  // namespace
 
-#define DICT_FORM_INIT(cls, slot, shortName) slot([this] { return Create<cls>(*this); }),
+#define DICT_FORM_INIT(cls, layout, slot, shortName) slot([this] { return Create<cls>(*this); }),
 Forms::Forms(platform::Shell& shell, std::function<void()> quit)
     : DICT_WINDOWS(DICT_FORM_INIT) shell_(shell),
       quit_(quit ? std::move(quit) : [] { QCoreApplication::exit(0); }) {
@@ -38,7 +38,7 @@ Forms::Forms(platform::Shell& shell, std::function<void()> quit)
         slots_[i++] = {[&slot]() -> shell::BorderlessWindow& { return slot(); },
                        [&slot]() -> shell::BorderlessWindow* { return slot.ifLoaded(); }, [&slot] { slot.destroy(); }};
     };
-#define DICT_FORM_ADD(cls, slot, shortName) add(slot);
+#define DICT_FORM_ADD(cls, layout, slot, shortName) add(slot);
     DICT_WINDOWS(DICT_FORM_ADD)
 #undef DICT_FORM_ADD
 }
@@ -63,7 +63,7 @@ void Forms::End() {
     ended_ = true;
     // Hidden at once and destroyed once the handler that asked has returned.
     for (auto slot = slots_.rbegin(); slot != slots_.rend(); ++slot)
-        if (shell::BorderlessWindow* form = slot->ifLoaded()) form->Unload();
+        if (shell::BorderlessWindow* form = slot->ifLoaded()) form->unload();
     quit_();
 }
 

@@ -16,7 +16,7 @@ class BorderlessWindow;
 
 namespace windows {
 
-#define DICT_DECLARE_FORM(cls, slot, shortName) class cls;
+#define DICT_DECLARE_FORM(cls, layout, slot, shortName) class cls;
 DICT_WINDOWS(DICT_DECLARE_FORM)
 #undef DICT_DECLARE_FORM
 
@@ -25,12 +25,12 @@ public:
     // `quit` leaves the event loop (by default at once: Qt's quit() would
     // first ask every window to close, and one that refuses cancels it);
     // tests pass their own.
-    explicit Forms(platform::Shell& shell = platform::DesktopShell(), std::function<void()> quit = {});
+    explicit Forms(platform::Shell& shell = platform::desktopShell(), std::function<void()> quit = {});
     ~Forms();
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
 
-#define DICT_FORM_SLOT(cls, slot, shortName) platform::FormSlot<cls> slot;
+#define DICT_FORM_SLOT(cls, layout, slot, shortName) platform::FormSlot<cls> slot;
     DICT_WINDOWS(DICT_FORM_SLOT)
 #undef DICT_FORM_SLOT
 

@@ -22,10 +22,10 @@ QString ShownGlyphCodes() {
     for (const layouts::ControlLayout& control : layouts::form2Layout().controls) add(control.glyphCode);
     QString codes;
     for (int byte = 0; byte < 256; ++byte)
-        if (shown[byte]) codes += QChar(platform::GlyphChar(static_cast<unsigned char>(byte)));
+        if (shown[byte]) codes += QChar(platform::glyphChar(static_cast<unsigned char>(byte)));
     return codes;
 }
 
-QString RegisterProgramFonts() { return platform::RegisterBundledFonts(ShownGlyphCodes()); }
+QString RegisterProgramFonts() { return platform::registerBundledFonts(ShownGlyphCodes()); }
 
 }  // namespace windows

@@ -10,7 +10,7 @@ namespace windows {
 QString ShownGlyphCodes();
 
 // Registers the glyph font and the Latin substitutions for the glyph codes
-// above (platform::RegisterBundledFonts); returns the glyph-code family.
+// above (platform::registerBundledFonts); returns the glyph-code family.
 QString RegisterProgramFonts();
 
 }  // namespace windows

@@ -20,7 +20,7 @@ HWND Handle(QWidget& window) {
 
 // A tool window has no taskbar button (set before the first show: the
 // taskbar reads the style when the window appears).
-void SetSkipTaskbar(QWidget& window) {
+void setSkipTaskbar(QWidget& window) {
     HWND handle = Handle(window);
     if (!handle) return;
     const LONG_PTR style = GetWindowLongPtrW(handle, GWL_EXSTYLE);
@@ -30,14 +30,14 @@ void SetSkipTaskbar(QWidget& window) {
 // The caption-drag move loop ends on the left button's release only: a move
 // begun by the right or middle button would leave the window on the pointer
 // after that button came up. Those buttons are moved by the program.
-bool DesktopMovesFromPress(Qt::MouseButton button) {
+bool desktopMovesFromPress(Qt::MouseButton button) {
     return button == Qt::LeftButton && QGuiApplication::platformName() == QLatin1String("windows");
 }
 
 // As a press on the caption: the press's capture is released, then the
 // window is told its caption was pressed, and the platform's move loop runs
 // inside this call until the button comes up.
-bool RunDesktopMove(QWidget& window, Qt::MouseButton button) {
+bool runDesktopMove(QWidget& window, Qt::MouseButton button) {
     HWND handle = Handle(window);
     if (!handle || button != Qt::LeftButton) return false;
     ReleaseCapture();

@@ -17,7 +17,7 @@ namespace {
 
 class WindowsShell final : public Shell {
 public:
-    void Open(std::string_view address) override {
+    void open(std::string_view address) override {
         // The window the link was clicked in owns any message the shell shows.
         QWidget* active = QApplication::activeWindow();
         HWND owner = active && QGuiApplication::platformName() == QLatin1String("windows")
@@ -31,7 +31,7 @@ public:
 
 }  // namespace
 
-Shell& DesktopShell() {
+Shell& desktopShell() {
     static WindowsShell shell;
     return shell;
 }

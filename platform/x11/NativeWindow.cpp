@@ -52,7 +52,7 @@ bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t suppo
 
 }  // namespace
 
-void SetSkipTaskbar(QWidget& window) {
+void setSkipTaskbar(QWidget& window) {
     xcb_connection_t* connection = Connection();
     if (!connection) return;
     const auto id = static_cast<xcb_window_t>(window.winId());
@@ -65,12 +65,12 @@ void SetSkipTaskbar(QWidget& window) {
 
 // On X11 the program moves a window itself from the press on; the window
 // manager's move is asked for only at the first motion (through XWayland).
-bool DesktopMovesFromPress(Qt::MouseButton) { return false; }
+bool desktopMovesFromPress(Qt::MouseButton) { return false; }
 
 // The window manager's move (_NET_WM_MOVERESIZE), asked for with the button
 // really held, so that it ends when that button comes up. Qt's own request
 // always names the left button.
-bool RunDesktopMove(QWidget& window, Qt::MouseButton button) {
+bool runDesktopMove(QWidget& window, Qt::MouseButton button) {
     xcb_connection_t* connection = Connection();
     if (!connection) return false;
     const std::vector<xcb_atom_t> atoms = InternAtoms(connection, {"_NET_WM_MOVERESIZE", "_NET_SUPPORTED"});

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    platform::UseOffscreenPlatform();
+    platform::useOffscreenPlatform();
     QGuiApplication app(argc, argv);
     std::printf("%s\n", qPrintable(windows::RegisterProgramFonts()));
     return 0;

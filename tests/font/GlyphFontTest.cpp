@@ -32,14 +32,14 @@ namespace {
 const std::string kDataDir = FONT_TEST_DATA_DIR;
 
 // Registers the font from the program's resources, once; empty when it failed.
-QString GlyphFamily() {
-    static const QString family = platform::AddFontFile(QString::fromLatin1(platform::kBundledGlyphFontResource));
+QString glyphFamily() {
+    static const QString family = platform::addFontFile(QString::fromLatin1(platform::kBundledGlyphFontResource));
     return family;
 }
 
 // Noto Sans Bengali from the file the glyph font is built from.
 QString NotoFamily() {
-    static const QString family = platform::AddFontFile(QStringLiteral(NOTO_BENGALI_FILE));
+    static const QString family = platform::addFontFile(QStringLiteral(NOTO_BENGALI_FILE));
     return family;
 }
 
@@ -50,14 +50,14 @@ QFont FontOf(const QString& family) {
     return font;
 }
 
-QFont GlyphFont() { return FontOf(GlyphFamily()); }
+QFont GlyphFont() { return FontOf(glyphFamily()); }
 
 struct Shaped {
     QList<QGlyphRun> runs;
     qreal advance = 0;
 };
 
-Shaped Shape(const QString& text, const QFont& font = GlyphFont()) {
+Shaped shape(const QString& text, const QFont& font = GlyphFont()) {
     QTextLayout layout(text, font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -82,10 +82,10 @@ QStringList Problems(const QString& text) {
         if (glyphs.size() != 1 || glyphs.front() == 0 || raw.pathForGlyph(glyphs.front()).isEmpty())
             problems << code + " has no outline";
     }
-    const Shaped shaped = Shape(text);
+    const Shaped shaped = shape(text);
     if (shaped.runs.isEmpty() && !text.isEmpty()) problems << QStringLiteral("no glyph runs");
     for (const QGlyphRun& run : shaped.runs) {
-        if (run.rawFont().familyName() != GlyphFamily())
+        if (run.rawFont().familyName() != glyphFamily())
             problems << "a run drawn with " + run.rawFont().familyName();
         for (const quint32 glyph : run.glyphIndexes())
             if (glyph == 0) problems << QStringLiteral("glyph 0 (.notdef) in a run");
@@ -138,13 +138,13 @@ TEST(GlyphFont, RegistersFromTheResourcesUnderItsOwnFamily) {
     const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(platform::kBundledGlyphFontResource));
     ASSERT_NE(id, -1);
     EXPECT_EQ(QFontDatabase::applicationFontFamilies(id), QStringList{QStringLiteral("Pebble Glyph Bengali")});
-    EXPECT_EQ(GlyphFamily(), QStringLiteral("Pebble Glyph Bengali"));
+    EXPECT_EQ(glyphFamily(), QStringLiteral("Pebble Glyph Bengali"));
 }
 
 // 66 entries, each with headword, meaning and origin: every byte of every
 // string is drawn by a glyph of the font.
 TEST(GlyphFont, DrawsEveryWordTableString) {
-    ASSERT_FALSE(GlyphFamily().isEmpty());
+    ASSERT_FALSE(glyphFamily().isEmpty());
     const auto rows = ReadTsv("word-table-unicode.tsv");
     ASSERT_FALSE(rows.empty()) << "word-table-unicode.tsv is missing";
     const std::size_t bijoy = Column(rows.front(), "bijoy");
@@ -170,7 +170,7 @@ TEST(GlyphFont, DrawsEveryWordTableString) {
 
 // The 50 letter keys of the on-screen keyboard, by the bytes they insert.
 TEST(GlyphFont, DrawsEveryKeyboardCode) {
-    ASSERT_FALSE(GlyphFamily().isEmpty());
+    ASSERT_FALSE(glyphFamily().isEmpty());
     const auto rows = ReadTsv("keyboard-codes.tsv");
     ASSERT_FALSE(rows.empty()) << "keyboard-codes.tsv is missing";
     int keys = 0;
@@ -189,7 +189,7 @@ TEST(GlyphFont, DrawsEveryKeyboardCode) {
 // The font must not borrow: a code it lacks (0x80, the euro sign in
 // Windows-1252) shows as missing under Qt too.
 TEST(GlyphFont, CodeOutsideTheEncodingShowsAsMissing) {
-    ASSERT_FALSE(GlyphFamily().isEmpty());
+    ASSERT_FALSE(glyphFamily().isEmpty());
     const QStringList problems = Problems(platform::glyphText("K\x80"));
     EXPECT_TRUE(problems.contains(QStringLiteral("glyph 0 (.notdef) in a run")))
         << problems.join("; ").toStdString();
@@ -208,8 +208,8 @@ class GlyphFontJoins : public testing::TestWithParam<Joining> {};
 // Glyph counts after Qt's shaping: the substitutions must run for the script
 // Qt gives glyph-code text.
 TEST_P(GlyphFontJoins, AsOneDrawing) {
-    ASSERT_FALSE(GlyphFamily().isEmpty());
-    const Shaped shaped = Shape(platform::glyphText(GetParam().bytes));
+    ASSERT_FALSE(glyphFamily().isEmpty());
+    const Shaped shaped = shape(platform::glyphText(GetParam().bytes));
     int glyphs = 0;
     for (const QGlyphRun& run : shaped.runs) glyphs += static_cast<int>(run.glyphIndexes().size());
     EXPECT_EQ(glyphs, GetParam().glyphs);
@@ -239,9 +239,9 @@ class GlyphFontMarks : public testing::TestWithParam<Mark> {};
 
 // A mark takes no room and its ink lies over the consonant it follows.
 TEST_P(GlyphFontMarks, SitOnTheirBase) {
-    ASSERT_FALSE(GlyphFamily().isEmpty());
-    const Shaped base = Shape(platform::glyphText("K"));
-    const Shaped marked = Shape(platform::glyphText(std::string("K") + GetParam().bytes));
+    ASSERT_FALSE(glyphFamily().isEmpty());
+    const Shaped base = shape(platform::glyphText("K"));
+    const Shaped marked = shape(platform::glyphText(std::string("K") + GetParam().bytes));
     EXPECT_NEAR(marked.advance, base.advance, 0.01);
     ASSERT_EQ(marked.runs.size(), 1);
     const QGlyphRun& run = marked.runs.front();
@@ -262,8 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, GlyphFontMarks,
 // What differs between the glyph font's drawing of a text and Noto's:
 // glyphs, their positions or the advance (the glyph font keeps Noto's glyph ids).
 QStringList DiffersFromNoto(const QString& text) {
-    const Shaped ours = Shape(text);
-    const Shaped noto = Shape(text, FontOf(NotoFamily()));
+    const Shaped ours = shape(text);
+    const Shaped noto = shape(text, FontOf(NotoFamily()));
     QStringList differences;
     if (ours.runs.size() != noto.runs.size()) return {QStringLiteral("different number of runs")};
     for (qsizetype r = 0; r < ours.runs.size(); ++r) {
@@ -276,7 +276,7 @@ QStringList DiffersFromNoto(const QString& text) {
 
 // The Unicode form of every word-table string: real glyphs, and Noto's drawing.
 TEST(GlyphFontUnicode, DrawsEveryWordTableStringAsNoto) {
-    ASSERT_FALSE(GlyphFamily().isEmpty());
+    ASSERT_FALSE(glyphFamily().isEmpty());
     ASSERT_FALSE(NotoFamily().isEmpty());
     const auto rows = ReadTsv("word-table-unicode.tsv");
     ASSERT_FALSE(rows.empty()) << "word-table-unicode.tsv is missing";
@@ -305,7 +305,7 @@ class GlyphFontUnicode : public testing::TestWithParam<UnicodeCase> {};
 
 // Where Bengali shaping reorders, joins or repairs: the same as Noto.
 TEST_P(GlyphFontUnicode, ShapesAsNoto) {
-    ASSERT_FALSE(GlyphFamily().isEmpty());
+    ASSERT_FALSE(glyphFamily().isEmpty());
     ASSERT_FALSE(NotoFamily().isEmpty());
     const QString text = QString::fromUtf16(GetParam().text);
     const QStringList problems = Problems(text) + DiffersFromNoto(text);
@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Glyph codes and Unicode in one box (a search mixing both): each part is
 // drawn by the glyph font, none by another font or as missing.
 TEST(GlyphFontUnicode, MixedWithGlyphCodes) {
-    ASSERT_FALSE(GlyphFamily().isEmpty());
+    ASSERT_FALSE(glyphFamily().isEmpty());
     const QString text = platform::glyphText("Av\x87K") + QString::fromUtf16(u"\u0986\u09AE\u09BF");
     const QStringList problems = Problems(text);
     EXPECT_TRUE(problems.isEmpty()) << problems.join("; ").toStdString();
@@ -342,7 +342,7 @@ TEST(GlyphFontUnicode, MixedWithGlyphCodes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::UseOffscreenPlatform();
+    platform::useOffscreenPlatform();
     testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();

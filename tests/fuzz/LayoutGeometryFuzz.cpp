@@ -23,7 +23,7 @@ float Factor(fuzz::Input& in) {
 
 void CheckBox(int left, int top, int width, int height, platform::TwipsPerPixel factors) {
     try {
-        const QRect box = platform::TwipsBoxToPixels(left, top, width, height, factors);
+        const QRect box = platform::twipsBoxToPixels(left, top, width, height, factors);
         if (factors.x > 0 && width >= 0) fuzz::Check(box.width() >= 0);
         if (factors.y > 0 && height >= 0) fuzz::Check(box.height() >= 0);
     } catch (const platform::TwipsConversionError&) {

@@ -45,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         text[static_cast<qsizetype>(i / 2)] = QChar(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
 
     const auto& rows = Headwords();
-    const int found = testing_support::HeadwordSearch().Find(text);
+    const int found = testing_support::HeadwordSearch().find(text);
     Check(found >= -1 && found < static_cast<int>(rows.size()));
-    if (platform::IsUnicodeSearch(text)) return 0;
+    if (platform::isUnicodeSearch(text)) return 0;
     const auto glyphs = platform::glyphBytes(text);
     if (!glyphs || glyphs->empty()) {
         Check(found == -1);

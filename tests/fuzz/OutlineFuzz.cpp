@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto unreadable = in.take<std::uint8_t>();
     static const char* const kProperties[] = {"Shape", "Left", "Top", "Width", "Height"};
     if (unreadable % 8 < 5 && !in.empty()) {
-        const auto index = static_cast<std::int16_t>(shapes->LBound() + in.take<std::uint8_t>() % 8);
+        const auto index = static_cast<std::int16_t>(shapes->lowerBound() + in.take<std::uint8_t>() % 8);
         if (shapes->member(index) != nullptr) shapes->at(index).failing = kProperties[unreadable % 8];
     }
 

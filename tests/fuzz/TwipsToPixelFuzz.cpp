@@ -11,7 +11,7 @@ namespace {
 void CheckEdge(double twips, float perPixel, std::int16_t offset) {
     std::int32_t pixel = 0;
     try {
-        pixel = platform::TwipsToPixel(twips, perPixel, offset);
+        pixel = platform::twipsToPixel(twips, perPixel, offset);
     } catch (const platform::TwipsConversionError&) {
         return;
     }
@@ -24,16 +24,16 @@ void CheckEdge(double twips, float perPixel, std::int16_t offset) {
 void CheckBox(int left, int top, int width, int height, platform::TwipsPerPixel factors) {
     QRect box;
     try {
-        box = platform::TwipsBoxToPixels(left, top, width, height, factors);
+        box = platform::twipsBoxToPixels(left, top, width, height, factors);
     } catch (const platform::TwipsConversionError&) {
         return;
     }
-    fuzz::Check(box.x() == platform::TwipsToPixel(left, factors.x));
-    fuzz::Check(box.y() == platform::TwipsToPixel(top, factors.y));
+    fuzz::Check(box.x() == platform::twipsToPixel(left, factors.x));
+    fuzz::Check(box.y() == platform::twipsToPixel(top, factors.y));
     fuzz::Check(static_cast<std::int64_t>(box.x()) + box.width() ==
-                platform::TwipsToPixel(static_cast<double>(left) + width, factors.x));
+                platform::twipsToPixel(static_cast<double>(left) + width, factors.x));
     fuzz::Check(static_cast<std::int64_t>(box.y()) + box.height() ==
-                platform::TwipsToPixel(static_cast<double>(top) + height, factors.y));
+                platform::twipsToPixel(static_cast<double>(top) + height, factors.y));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ const std::vector<QString>& Forms() {
     static const std::vector<QString> forms = [] {
         std::vector<QString> f;
         for (std::size_t p = 0; p < core::EntryCount(); ++p)
-            f.push_back(platform::UnicodeSearchForm(platform::glyphText(core::Headword(p))));
+            f.push_back(platform::unicodeSearchForm(platform::glyphText(core::Headword(p))));
         return f;
     }();
     return forms;
@@ -48,12 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = TextFrom(data, size);
     const platform::ListSearch& search = testing_support::HeadwordSearch();
     const std::vector<QString>& forms = Forms();
-    const int found = search.Find(text);
+    const int found = search.find(text);
     Check(found >= -1 && found < static_cast<int>(forms.size()));
-    Check(search.FindListIndex(text) == found);
-    if (!platform::IsUnicodeSearch(text)) return 0;
+    Check(search.findListIndex(text) == found);
+    if (!platform::isUnicodeSearch(text)) return 0;
 
-    const QString wanted = platform::UnicodeSearchForm(text);
+    const QString wanted = platform::unicodeSearchForm(text);
     if (wanted.isEmpty()) {
         Check(found == -1);
         return 0;

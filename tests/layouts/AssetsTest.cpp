@@ -41,16 +41,16 @@ TEST(EmbeddedPictures, NoneIsMissingAtAnyRatio) {
         if (key.picture == Picture::KeyFace)
             pictures.emplace_back(keyFaceResource(key.glyphCode), QSize(face.width, face.height));
     }
-    const std::vector<qreal> ratios = platform::DrawnRatios(QStringLiteral(":/assets/splash-background.png"));
+    const std::vector<qreal> ratios = platform::drawnRatios(QStringLiteral(":/assets/splash-background.png"));
     for (const qreal wanted : std::initializer_list<qreal>{DICT_DRAWN_RATIOS})  // the build's ASSET_RATIOS
         EXPECT_NE(std::find(ratios.begin(), ratios.end(), wanted), ratios.end()) << "no pictures at " << wanted;
 
     for (const auto& [resource, size] : pictures) {
         const QString name = QString::fromStdString(resource);
-        EXPECT_EQ(platform::DrawnRatios(name), ratios) << resource;
+        EXPECT_EQ(platform::drawnRatios(name), ratios) << resource;
         for (const qreal ratio : ratios) {
-            const QString drawn = platform::RatioResource(name, ratio);
-            EXPECT_EQ(QImage(drawn).size(), platform::RatioDeviceSize(size, ratio)) << drawn.toStdString();
+            const QString drawn = platform::ratioResource(name, ratio);
+            EXPECT_EQ(QImage(drawn).size(), platform::ratioDeviceSize(size, ratio)) << drawn.toStdString();
         }
     }
 }

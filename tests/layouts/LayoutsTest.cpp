@@ -52,15 +52,16 @@ class EveryWindow : public testing::TestWithParam<WindowRow> {};
 INSTANTIATE_TEST_SUITE_P(Layouts, EveryWindow, testing::ValuesIn(kWindowRows),
                          [](const auto& info) { return std::string(info.param.className); });
 
-TEST_P(EveryWindow, NamesItself) { EXPECT_EQ(GetParam().layout().name, GetParam().className); }
-
-// Tools, scripts and test names find a window by either of its names.
+// Tools, scripts and test names find a window by any of its names: its
+// class, its layout's name (the key of its controls) and its short name.
 TEST(WindowTable, NamesAreUniqueAndFindTheirRow) {
     std::set<std::string_view> names;
     for (const WindowRow& row : kWindowRows) {
         EXPECT_TRUE(names.insert(row.className).second) << row.className;
         EXPECT_TRUE(names.insert(row.shortName).second) << row.shortName;
+        EXPECT_TRUE(names.insert(row.layout().name).second) << row.layout().name;
         EXPECT_EQ(FindWindowRow(row.className), &row);
+        EXPECT_EQ(FindWindowRow(row.layout().name), &row);
         EXPECT_EQ(FindWindowRow(row.shortName), &row);
         EXPECT_FALSE(row.title().empty()) << row.className;
         EXPECT_NE(row.picture(), Picture::None) << row.className;

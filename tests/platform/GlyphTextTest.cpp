@@ -32,8 +32,8 @@ inline void PrintTo(const CharCase& c, std::ostream* out) { *out << "byte " << i
 class GlyphCharacters : public testing::TestWithParam<CharCase> {};
 
 TEST_P(GlyphCharacters, DecodeAsWindows1252) {
-    EXPECT_EQ(platform::GlyphChar(GetParam().byte), GetParam().ch);
-    EXPECT_EQ(platform::GlyphByte(GetParam().ch), GetParam().byte);
+    EXPECT_EQ(platform::glyphChar(GetParam().byte), GetParam().ch);
+    EXPECT_EQ(platform::glyphByte(GetParam().ch), GetParam().byte);
 }
 
 INSTANTIATE_TEST_SUITE_P(

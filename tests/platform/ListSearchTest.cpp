@@ -30,7 +30,7 @@ inline void PrintTo(const KeystrokeCase& c, std::ostream* out) { *out << c.label
 class Keystroke : public testing::TestWithParam<KeystrokeCase> {};
 
 TEST_P(Keystroke, SelectsTheRowAndShowsItsEntry) {
-    const std::int16_t index = HeadwordSearch().FindListIndex(GetParam().text);
+    const std::int16_t index = HeadwordSearch().findListIndex(GetParam().text);
     EXPECT_EQ(index, GetParam().row);
     const core::Displays displays = core::SelectionLookup(index);
     if (GetParam().row < 0) {

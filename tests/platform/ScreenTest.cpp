@@ -25,14 +25,14 @@ void PrintTo(const ConversionCase& c, std::ostream* os) {
     *os << c.twips << " twips at " << c.twipsPerPixel << " + " << c.offset;
 }
 
-class TwipsToPixel : public testing::TestWithParam<ConversionCase> {};
+class twipsToPixel : public testing::TestWithParam<ConversionCase> {};
 
-TEST_P(TwipsToPixel, RoundsHalvesToEvenAfterAddingTheOffset) {
+TEST_P(twipsToPixel, RoundsHalvesToEvenAfterAddingTheOffset) {
     const ConversionCase& c = GetParam();
-    EXPECT_EQ(platform::TwipsToPixel(c.twips, c.twipsPerPixel, c.offset), c.pixel);
+    EXPECT_EQ(platform::twipsToPixel(c.twips, c.twipsPerPixel, c.offset), c.pixel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TwipsToPixel, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, twipsToPixel, testing::Values(
     ConversionCase{37.5, 15, 0, 2},     // 2.5
     ConversionCase{52.5, 15, 0, 4},     // 3.5
     ConversionCase{-7.5, 15, 0, 0},     // -0.5
@@ -66,7 +66,7 @@ class TwipsToPixelFailure : public testing::TestWithParam<BadConversionCase> {};
 
 TEST_P(TwipsToPixelFailure, Throws) {
     const BadConversionCase& c = GetParam();
-    EXPECT_THROW(platform::TwipsToPixel(c.twips, c.twipsPerPixel, c.offset), platform::TwipsConversionError);
+    EXPECT_THROW(platform::twipsToPixel(c.twips, c.twipsPerPixel, c.offset), platform::TwipsConversionError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TwipsToPixelFailure, testing::Values(
@@ -94,15 +94,15 @@ void PrintTo(const BoxCase& c, std::ostream* os) {
     *os << c.left << "," << c.top << " " << c.width << "x" << c.height << " twips at " << c.twipsPerPixel;
 }
 
-class TwipsBoxToPixels : public testing::TestWithParam<BoxCase> {};
+class twipsBoxToPixels : public testing::TestWithParam<BoxCase> {};
 
-TEST_P(TwipsBoxToPixels, RoundsEachEdgeOnItsOwn) {
+TEST_P(twipsBoxToPixels, RoundsEachEdgeOnItsOwn) {
     const BoxCase& c = GetParam();
-    EXPECT_EQ(platform::TwipsBoxToPixels(c.left, c.top, c.width, c.height, {c.twipsPerPixel, c.twipsPerPixel}),
+    EXPECT_EQ(platform::twipsBoxToPixels(c.left, c.top, c.width, c.height, {c.twipsPerPixel, c.twipsPerPixel}),
               c.pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TwipsBoxToPixels, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, twipsBoxToPixels, testing::Values(
     BoxCase{480, 2760, 4575, 2895, 15, QRect(32, 184, 305, 193)},  // the terms window's disclaimer box
     BoxCase{18, 6, 12, 12, 12, QRect(2, 0, 0, 2)},  // x 1.5..2.5 -> 2..2: no width, though 12 twips is 1 pixel
     BoxCase{30, 30, 4200, 4200, 12, QRect(2, 2, 350, 350)},       // edges 2.5 and 352.5: both to even
@@ -111,12 +111,12 @@ INSTANTIATE_TEST_SUITE_P(Table, TwipsBoxToPixels, testing::Values(
 TEST(TwipsBoxToPixelsFailure, ThrowsWhereThereIsNoPixelRectangle) {
     constexpr int kMin = std::numeric_limits<int>::min();
     constexpr int kMax = std::numeric_limits<int>::max();
-    EXPECT_THROW(platform::TwipsBoxToPixels(0, 0, 150, 150, {0, 15}), platform::TwipsConversionError);
-    EXPECT_THROW(platform::TwipsBoxToPixels(0, 0, 150, 150, {15, kNaN}), platform::TwipsConversionError);
+    EXPECT_THROW(platform::twipsBoxToPixels(0, 0, 150, 150, {0, 15}), platform::TwipsConversionError);
+    EXPECT_THROW(platform::twipsBoxToPixels(0, 0, 150, 150, {15, kNaN}), platform::TwipsConversionError);
     // Edges at both ends of the 32-bit range: no int holds the width.
-    EXPECT_THROW(platform::TwipsBoxToPixels(kMin / 2, 0, kMax, 10, {0.5f, 1}), platform::TwipsConversionError);
+    EXPECT_THROW(platform::twipsBoxToPixels(kMin / 2, 0, kMax, 10, {0.5f, 1}), platform::TwipsConversionError);
     // A right edge at the lowest pixel has no last pixel before it.
-    EXPECT_THROW(platform::TwipsBoxToPixels(kMin, 0, 0, 10, {1, 1}), platform::TwipsConversionError);
+    EXPECT_THROW(platform::twipsBoxToPixels(kMin, 0, 0, 10, {1, 1}), platform::TwipsConversionError);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(UnicodeSearch, EveryHeadwordPrefixFindsItsFirstMatch) {
             const QString prefix = headwords[p].left(length);
             int first = 0;
             while (!headwords[first].startsWith(prefix)) ++first;
-            EXPECT_EQ(HeadwordSearch().Find(prefix), first) << "headword " << p << ", " << length << " characters";
+            EXPECT_EQ(HeadwordSearch().find(prefix), first) << "headword " << p << ", " << length << " characters";
         }
     }
 }
@@ -64,7 +64,7 @@ inline void PrintTo(const UnicodeCase& c, std::ostream* out) { *out << c.label; 
 
 class UnicodeSearchText : public testing::TestWithParam<UnicodeCase> {};
 
-TEST_P(UnicodeSearchText, FindsTheFirstRowOrNone) { EXPECT_EQ(HeadwordSearch().Find(GetParam().text), GetParam().row); }
+TEST_P(UnicodeSearchText, FindsTheFirstRowOrNone) { EXPECT_EQ(HeadwordSearch().find(GetParam().text), GetParam().row); }
 
 QString Repeated(const QString& piece, qsizetype totalLength) {
     QString text;

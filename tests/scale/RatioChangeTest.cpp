@@ -71,7 +71,7 @@ private:
 // A widget painted alone (without its children) at its window's ratio.
 QImage PaintedAlone(QWidget& widget) {
     const qreal ratio = widget.devicePixelRatioF();
-    QImage image(platform::RatioDeviceSize(widget.size(), ratio), QImage::Format_ARGB32_Premultiplied);
+    QImage image(platform::ratioDeviceSize(widget.size(), ratio), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     widget.render(&image, QPoint(), QRegion(), QWidget::IgnoreMask);
@@ -92,13 +92,13 @@ void ExpectPicture(const QImage& painted, const QString& resource, const Screen&
     SCOPED_TRACE(resource.toStdString());
     const QImage atOne(resource);
     ASSERT_FALSE(atOne.isNull());
-    const QSize device = platform::RatioDeviceSize(atOne.size(), screen.ratio);
+    const QSize device = platform::ratioDeviceSize(atOne.size(), screen.ratio);
     ASSERT_TRUE(QRect(QPoint(), painted.size()).contains(QRect(QPoint(), device)))
         << "the control is smaller than its picture";
     const QImage shown = painted.copy(QRect(QPoint(), device));
-    const std::vector<qreal> drawnRatios = platform::DrawnRatios(resource);
+    const std::vector<qreal> drawnRatios = platform::drawnRatios(resource);
     if (std::find(drawnRatios.begin(), drawnRatios.end(), screen.ratio) != drawnRatios.end()) {
-        const QImage drawn(platform::RatioResource(resource, screen.ratio));
+        const QImage drawn(platform::ratioResource(resource, screen.ratio));
         ASSERT_EQ(drawn.size(), device);
         EXPECT_EQ(Compare(drawn, shown, 2).differing, 0);
     } else {

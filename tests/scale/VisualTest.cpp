@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(AtTheScreensRatio, Window, testing::ValuesIn(testing_su
 // pixel.
 TEST(Tolerance, CatchesALabelMovedByOnePixel) {
     windows::Forms forms;
-    windows::Form1& main = forms.form1();
-    main.Show();
+    windows::MainWindow& main = forms.mainWindow();
+    main.present();
     QCoreApplication::processEvents();
     const QImage before = Grab(main);
     QWidget& label = main.label("Label2");  // "x", the smallest
@@ -121,7 +121,7 @@ TEST(Tolerance, CatchesALabelMovedByOnePixel) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::UseOffscreenPlatform();
+    platform::useOffscreenPlatform();
     setenv("FONTCONFIG_FILE", DICT_SCALE_FONTS, 1);
     testing_support::TestApplication app(argc, argv);
     QApplication::setCursorFlashTime(0);  // a steady caret: the same in every grab

@@ -4,7 +4,7 @@
 #include "layouts/WindowLayouts.h"
 #include "platform/Form.h"
 #include "shell/BorderlessWindow.h"
-#include "windows/Form1.h"
+#include "windows/MainWindow.h"
 #include "windows/Forms.h"
 
 #include <functional>
@@ -32,24 +32,24 @@ inline const std::vector<WindowState>& WindowStates() {
         for (const layouts::WindowRow& row : layouts::kWindowRows) {
             if (row.shortName == "magnifier") {
                 all.push_back({"magnifier", [&row](windows::Forms& f) -> platform::Form& {
-                                   windows::Form1& main = f.form1();
-                                   main.Show();
-                                   main.List1.setListIndex(38);
-                                   main.image("Image2").Click();
+                                   windows::MainWindow& main = f.mainWindow();
+                                   main.present();
+                                   main.wordList.setListIndex(38);
+                                   main.image("Image2").clicked();
                                    return f.open(row);
                                }});
                 continue;
             }
             all.push_back({row.shortName.data(), [&row](windows::Forms& f) -> platform::Form& {
                                platform::Form& form = f.open(row);
-                               form.Show();
+                               form.present();
                                return form;
                            }});
         }
         all.push_back({"main-searched", [](windows::Forms& f) -> platform::Form& {
-                           windows::Form1& main = f.form1();
-                           main.Show();
-                           main.Text1.setText(main.List1.item(main.List1.count() - 4)->text());
+                           windows::MainWindow& main = f.mainWindow();
+                           main.present();
+                           main.searchBox.setText(main.wordList.item(main.wordList.count() - 4)->text());
                            return main;
                        }});
         return all;

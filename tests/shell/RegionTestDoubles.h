@@ -26,15 +26,15 @@ class FakeShape : public shell::BorderShape {
 public:
     explicit FakeShape(ShapeValues v = {}) : v_(v) {}
 
-    std::int16_t Shape() const override { return read("Shape", v_.kind); }
+    std::int16_t shape() const override { return read("Shape", v_.kind); }
     void setShape(std::int16_t kind) override {
         log_.push_back("setShape(" + std::to_string(kind) + ")");
         v_.kind = kind;
     }
-    float Left() const override { return read("Left", v_.left); }
-    float Top() const override { return read("Top", v_.top); }
-    float Width() const override { return read("Width", v_.width); }
-    float Height() const override { return read("Height", v_.height); }
+    float left() const override { return read("Left", v_.left); }
+    float top() const override { return read("Top", v_.top); }
+    float width() const override { return read("Width", v_.width); }
+    float height() const override { return read("Height", v_.height); }
 
     std::int16_t kind() const { return v_.kind; }
     const std::vector<std::string>& log() const { return log_; }
@@ -66,8 +66,8 @@ public:
     void remove(std::int16_t index) { members_.erase(index); }
     FakeShape& at(std::int16_t index) { return members_.at(index); }
 
-    std::int16_t LBound() const override { return lbound_; }
-    std::int16_t UBound() const override { return ubound_; }
+    std::int16_t lowerBound() const override { return lbound_; }
+    std::int16_t upperBound() const override { return ubound_; }
     shell::BorderShape* member(std::int16_t index) override {
         const auto it = members_.find(index);
         return it == members_.end() ? nullptr : &it->second;

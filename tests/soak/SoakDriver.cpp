@@ -14,11 +14,11 @@
 #include "platform/ListBox.h"
 #include "platform/Shell.h"
 #include "platform/TextBox.h"
-#include "windows/Form1.h"
-#include "windows/Form10.h"
-#include "windows/Form2.h"
-#include "windows/Form7.h"
-#include "windows/Form9.h"
+#include "windows/MainWindow.h"
+#include "windows/MagnifierWindow.h"
+#include "windows/KeyboardWindow.h"
+#include "windows/SplashWindow.h"
+#include "windows/ExitWindow.h"
 #include "windows/Forms.h"
 #include "windows/ProgramFonts.h"
 
@@ -48,7 +48,7 @@ namespace {
 // Addresses are recorded, not opened: a soak starts no browser.
 class RecordingShell final : public platform::Shell {
 public:
-    void Open(std::string_view) override { ++opened; }
+    void open(std::string_view) override { ++opened; }
     long opened = 0;
 };
 
@@ -154,8 +154,8 @@ private:
     // As the program starts: the splash, which hands over to the main window.
     void Start() {
         forms_ = std::make_unique<windows::Forms>(shell_, [this] { ++ends_; });
-        forms_->form7().Show();
-        if (!QTest::qWaitFor([this] { return forms_->form1.isLoaded() && forms_->form1().isVisible(); }, 20000)) {
+        forms_->splashWindow().present();
+        if (!QTest::qWaitFor([this] { return forms_->mainWindow.isLoaded() && forms_->mainWindow().isVisible(); }, 20000)) {
             std::fprintf(stderr, "soak: the main window did not appear after the splash\n");
             std::exit(2);
         }
@@ -166,7 +166,7 @@ private:
     void Settle() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (forms_->hasEnded() || !forms_->form1.isLoaded()) {
+        if (forms_->hasEnded() || !forms_->mainWindow.isLoaded()) {
             // The exit window's "Yes": the program would end; start it again.
             forms_.reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -187,7 +187,7 @@ private:
         return open;
     }
 
-    windows::Form1& Main() { return forms_->form1(); }
+    windows::MainWindow& Main() { return forms_->mainWindow(); }
 
     // A point inside the window's outline, or nothing after a few tries.
     std::optional<QPoint> InsideOutline(platform::Form& window, bool backgroundOnly) {
@@ -207,13 +207,13 @@ private:
         return b < 7 ? Qt::LeftButton : b < 9 ? Qt::RightButton : Qt::MiddleButton;
     }
 
-    void Click(QWidget& target, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-        if (auto* exitWindow = forms_->form9.ifLoaded(); exitWindow && target.parentWidget() == exitWindow &&
+    void click(QWidget& target, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        if (auto* exitWindow = forms_->exitWindow.ifLoaded(); exitWindow && target.parentWidget() == exitWindow &&
                                                          target.objectName() == QLatin1String("Image1") &&
                                                          random_.chance(90)) {
             return;  // "Yes" ends the program: now and then only, to keep the run going
         }
-        if (auto* main = forms_->form1.ifLoaded(); main && &target == &main->image("Image2") && button == Qt::LeftButton)
+        if (auto* main = forms_->mainWindow.ifLoaded(); main && &target == &main->image("Image2") && button == Qt::LeftButton)
             ++magnifierOpenings_;
         QTest::mouseClick(&target, button, Qt::NoModifier, at);
     }
@@ -228,7 +228,7 @@ private:
                 text += QChar(static_cast<char16_t>(random_.chance(70) ? 0x20 + random_.below(0x5F) : 0xA0 + random_.below(0x60)));
                 break;
             case 1:  // glyph codes of the word table
-                text += QChar(platform::GlyphChar(static_cast<unsigned char>(0x20 + random_.below(0xE0))));
+                text += QChar(platform::glyphChar(static_cast<unsigned char>(0x20 + random_.below(0xE0))));
                 break;
             case 2:  // Unicode Bengali
                 text += QChar(bengali[random_.below(static_cast<int>(std::size(bengali)) - 1)]);
@@ -242,7 +242,7 @@ private:
     }
 
     void Type() {
-        QLineEdit* edit = Main().Text1.lineEdit();
+        QLineEdit* edit = Main().searchBox.lineEdit();
         if (!edit) return;
         if (random_.chance(20)) {
             QTest::keyClick(edit, Qt::Key_Backspace);
@@ -265,8 +265,8 @@ private:
         }
     }
 
-    void Paste() {
-        QLineEdit* edit = Main().Text1.lineEdit();
+    void paste() {
+        QLineEdit* edit = Main().searchBox.lineEdit();
         if (!edit) return;
         // Mostly short, now and then up to 1 MB.
         const int length = random_.chance(90) ? 1 + random_.below(40) : 1 + random_.below(1 << (10 + random_.below(10)));
@@ -290,7 +290,7 @@ private:
                 QWidget* target = window.childAt(*p);
                 if (!target) target = &window;
                 // Into the control that takes it (a list's viewport, a text box's editor).
-                Click(*target, target->mapFrom(&window, *p), random_.chance(85) ? Qt::LeftButton : AnyButton());
+                click(*target, target->mapFrom(&window, *p), random_.chance(85) ? Qt::LeftButton : AnyButton());
             }
         } else if (kind < 35) {  // a drag of a background
             platform::Form& window = *random_.pick(open);
@@ -306,10 +306,10 @@ private:
         } else if (kind < 50) {
             Type();
         } else if (kind < 55) {
-            Paste();
+            paste();
         } else if (kind < 65) {  // keys in the list
             static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-            QTest::keyClick(&Main().List1, keys[random_.below(6)]);
+            QTest::keyClick(&Main().wordList, keys[random_.below(6)]);
         } else if (kind < 69) {  // Tab or Escape in a window
             platform::Form& window = *random_.pick(open);
             QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
@@ -322,13 +322,13 @@ private:
             QCoreApplication::processEvents();
             window.showNormal();
         } else if (kind < 87) {  // open a window from the main window, or close one by its picture
-            windows::Form1& main = Main();
+            windows::MainWindow& main = Main();
             static const char* const openers[] = {"Label6", "Label7", "Label8", "Label9", "Image2", "Label2"};
             const char* opener = openers[random_.below(6)];
             QWidget& target = opener[0] == 'L' ? static_cast<QWidget&>(main.label(opener)) : main.image(opener);
             if (random_.chance(60)) {
                 lastKind_ += std::string(" of ") + opener;
-                Click(target, target.rect().center());
+                click(target, target.rect().center());
             } else {
                 platform::Form& window = *random_.pick(open);
                 for (const char* name : {"Image1", "Image3", "Image52"}) {
@@ -336,15 +336,15 @@ private:
                     if (&window != &main && std::any_of(controls.begin(), controls.end(), [name](const auto& c) { return c.name == name; })) {
                         platform::Image& close = window.image(name);
                         lastKind_ += std::string(" of ") + window.layout().name.data() + "." + name;
-                        Click(close, close.rect().center());
+                        click(close, close.rect().center());
                         break;
                     }
                 }
             }
         } else {  // the keyboard window's keys, now and then all of them
-            windows::Form2* keyboard = forms_->form2.ifLoaded();
+            windows::KeyboardWindow* keyboard = forms_->keyboardWindow.ifLoaded();
             if (!keyboard) {
-                Click(Main().label("Label6"), Main().label("Label6").rect().center());
+                click(Main().label("Label6"), Main().label("Label6").rect().center());
                 return;
             }
             std::vector<std::string_view> keys;
@@ -355,22 +355,22 @@ private:
                 lastKind_ += " (all)";
                 steps_ = static_cast<int>(keys.size());
                 for (auto name : keys) {
-                    if (!forms_->form2.ifLoaded()) break;
-                    Click(keyboard->image(name), keyboard->image(name).rect().center());
+                    if (!forms_->keyboardWindow.ifLoaded()) break;
+                    click(keyboard->image(name), keyboard->image(name).rect().center());
                 }
             } else {
                 auto name = random_.pick(keys);
-                Click(keyboard->image(name), keyboard->image(name).rect().center());
+                click(keyboard->image(name), keyboard->image(name).rect().center());
             }
         }
     }
 
     // What changed last: the search box, or the list.
     void Track() {
-        windows::Form1* main = forms_->form1.ifLoaded();
+        windows::MainWindow* main = forms_->mainWindow.ifLoaded();
         if (!main) return;
-        const QString text = main->Text1.Text();
-        const int row = main->List1.ListIndex();
+        const QString text = main->searchBox.text();
+        const int row = main->wordList.listIndex();
         if (main != lastMain_) {
             searchLast_ = true;  // a new main window: an empty box, no row
         } else if (text != lastText_) {
@@ -379,7 +379,7 @@ private:
             searchLast_ = false;
         }
         // The magnifier copies the displays when the main window opens it.
-        windows::Form10* magnifier = forms_->form10.ifLoaded();
+        windows::MagnifierWindow* magnifier = forms_->magnifierWindow.ifLoaded();
         if (magnifier && (magnifier != magnifier_ || magnifierCopies_ != magnifierOpenings_)) {
             magnifierMeaning_ = lastMeaning_;
             magnifierOrigin_ = lastOrigin_;
@@ -389,8 +389,8 @@ private:
         lastMain_ = main;
         lastText_ = text;
         lastRow_ = row;
-        lastMeaning_ = main->Text2.Text();
-        lastOrigin_ = main->Label10.Caption();
+        lastMeaning_ = main->meaningBox.text();
+        lastOrigin_ = main->originLabel.caption();
     }
 
     void Check() {
@@ -401,24 +401,24 @@ private:
         for (const auto& [name, n] : count)
             if (n > 1) Violation(name + " exists " + std::to_string(n) + " times");
 
-        windows::Form1* main = forms_->form1.ifLoaded();
+        windows::MainWindow* main = forms_->mainWindow.ifLoaded();
         if (!main) return;
-        const int row = main->List1.ListIndex();
+        const int row = main->wordList.listIndex();
         if (searchLast_) {
-            const int answer = main->List1.FindString(main->Text1.Text());
+            const int answer = main->wordList.findString(main->searchBox.text());
             if (row != answer)
                 Violation("selected row " + std::to_string(row) + ", the list search says " + std::to_string(answer) +
-                          " for \"" + main->Text1.Text().left(40).toStdString() + "\" (last input: " + lastKind_ + ")");
+                          " for \"" + main->searchBox.text().left(40).toStdString() + "\" (last input: " + lastKind_ + ")");
         }
         const core::Displays shown = core::SelectionLookup(static_cast<std::int16_t>(row));
-        if (main->Text2.Text() != platform::glyphText(shown.meaning)) Violation("the meaning is not row " + std::to_string(row) + "'s");
-        if (main->Label10.Caption() != platform::glyphText(shown.origin)) Violation("the origin is not row " + std::to_string(row) + "'s");
+        if (main->meaningBox.text() != platform::glyphText(shown.meaning)) Violation("the meaning is not row " + std::to_string(row) + "'s");
+        if (main->originLabel.caption() != platform::glyphText(shown.origin)) Violation("the origin is not row " + std::to_string(row) + "'s");
 
-        if (windows::Form10* magnifier = forms_->form10.ifLoaded();
+        if (windows::MagnifierWindow* magnifier = forms_->magnifierWindow.ifLoaded();
             magnifier && magnifier == magnifier_ &&
-            (magnifier->Text1.Text() != magnifierMeaning_ || magnifier->Text2.Text() != magnifierOrigin_))
-            Violation("the magnifier holds \"" + magnifier->Text1.Text().toStdString() + "\" / \"" +
-                      magnifier->Text2.Text().toStdString() + "\", it copied \"" + magnifierMeaning_.toStdString() +
+            (magnifier->largeMeaning.text() != magnifierMeaning_ || magnifier->largeOrigin.text() != magnifierOrigin_))
+            Violation("the magnifier holds \"" + magnifier->largeMeaning.text().toStdString() + "\" / \"" +
+                      magnifier->largeOrigin.text().toStdString() + "\", it copied \"" + magnifierMeaning_.toStdString() +
                       "\" / \"" + magnifierOrigin_.toStdString() + "\"");
     }
 
@@ -443,10 +443,10 @@ private:
     double rss1_ = 0, rss50_ = 0, rss100_ = 0;
 
     bool searchLast_ = true;
-    windows::Form1* lastMain_ = nullptr;
+    windows::MainWindow* lastMain_ = nullptr;
     QString lastText_, lastMeaning_, lastOrigin_;
     int lastRow_ = -1;
-    windows::Form10* magnifier_ = nullptr;
+    windows::MagnifierWindow* magnifier_ = nullptr;
     long magnifierCopies_ = 0;
     QString magnifierMeaning_, magnifierOrigin_;
 };

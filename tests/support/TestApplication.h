@@ -25,7 +25,7 @@ public:
 
     const std::vector<std::string>& messages() const { return messages_; }
 
-    static void Report(const std::string& message) {
+    static void report(const std::string& message) {
         if (ExpectedErrors* expected = current())
             expected->messages_.push_back(message);
         else
@@ -46,7 +46,7 @@ private:
 class TestApplication : public platform::Application {
 public:
     TestApplication(int& argc, char** argv) : platform::Application(argc, argv) {
-        setErrorReporter(&ExpectedErrors::Report);
+        setErrorReporter(&ExpectedErrors::report);
         windows::RegisterProgramFonts();
     }
 };

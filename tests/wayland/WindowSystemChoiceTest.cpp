@@ -39,7 +39,7 @@ TEST(WindowSystemChoice, FollowsTheSession) {
         Set("QT_QPA_PLATFORM", c.qpaPlatform);
         Set("WAYLAND_DISPLAY", c.waylandDisplay);
         Set("XDG_SESSION_TYPE", c.sessionType);
-        platform::ChooseWindowSystem();
+        platform::chooseWindowSystem();
         const char* chosen = std::getenv("QT_QPA_PLATFORM");
         EXPECT_EQ(chosen ? std::optional<std::string>(chosen) : std::nullopt, c.chosen) << c.name;
     }
@@ -65,7 +65,7 @@ TEST(WindowSystemChoice, DesktopMovesOnlyWhereTheReleaseEndsThem) {
         {Qt::RightButton, nullptr, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(platform::DesktopMoveEndsOnRelease(c.button, c.desktops), c.handed)
+        EXPECT_EQ(platform::desktopMoveEndsOnRelease(c.button, c.desktops), c.handed)
             << c.button << " on " << (c.desktops ? c.desktops : "(none)");
 }
 

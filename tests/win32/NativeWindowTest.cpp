@@ -52,9 +52,9 @@ class NativeWindowTest : public ::testing::TestWithParam<layouts::WindowRow> {};
 TEST_P(NativeWindowTest, RegionIsTheOutlineAndTaskbarButtonAsTheLayoutSays) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("windows"));
     const layouts::WindowRow& row = GetParam();
-    windows::Forms forms(platform::DesktopShell(), [] {});
+    windows::Forms forms(platform::desktopShell(), [] {});
     shell::BorderlessWindow& window = forms.open(row);
-    window.Show();
+    window.present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     // The window region is in device pixels, the outline in the layout's.
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, NativeWindowTest, ::testing::ValuesIn(layo
 // The bundled glyph font is this process's own: Qt and GDI find it here, and
 // nothing was added to the system's fonts (folder or registry).
 TEST(GlyphFontOnWindows, RegisteredForThisProcessOnly) {
-    const QString family = platform::GlyphFamily();
+    const QString family = platform::glyphFamily();
     ASSERT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
 
     HDC screen = GetDC(nullptr);

@@ -6,7 +6,7 @@
 #include "layouts/WindowLayouts.h"
 #include "platform/Application.h"
 #include "shell/BorderlessWindow.h"
-#include "windows/Form1.h"
+#include "windows/MainWindow.h"
 #include "windows/Forms.h"
 #include "windows/ProgramFonts.h"
 
@@ -26,7 +26,7 @@ QString RoleName(QAccessible::Role role) {
 }
 
 void Count(std::string_view title, platform::Form& window, bool verbose) {
-    window.Show();  // hidden controls are invisible to assistive technology
+    window.present();  // hidden controls are invisible to assistive technology
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&window);
     int exposed = 0, named = 0, acting = 0, pressable = 0;
     for (int i = 0; i < iface->childCount(); ++i) {
@@ -54,7 +54,7 @@ void Count(std::string_view title, platform::Form& window, bool verbose) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::UseOffscreenPlatform();
+    platform::useOffscreenPlatform();
     platform::Application app(argc, argv);
     // A tool of the build: an error leaving a handler ends it, with no message box to wait on.
     app.setErrorReporter([](const std::string& message) {
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     windows::RegisterProgramFonts();
     const bool verbose = argc > 1 && std::strcmp(argv[1], "-v") == 0;
     windows::Forms forms;
-    forms.form1().List1.setListIndex(0);
+    forms.mainWindow().wordList.setListIndex(0);
     for (const layouts::WindowRow& row : layouts::kWindowRows) Count(row.shortName, forms.open(row), verbose);
     return 0;
 }

@@ -7,14 +7,14 @@
 #include "platform/ClickableControl.h"
 #include "platform/TextBox.h"
 #include "shell/BorderlessWindow.h"
-#include "windows/Form1.h"
-#include "windows/Form10.h"
-#include "windows/Form2.h"
-#include "windows/Form3.h"
-#include "windows/Form4.h"
-#include "windows/Form5.h"
-#include "windows/Form7.h"
-#include "windows/Form9.h"
+#include "windows/MainWindow.h"
+#include "windows/MagnifierWindow.h"
+#include "windows/KeyboardWindow.h"
+#include "windows/WhoWeAreWindow.h"
+#include "windows/HelpWindow.h"
+#include "windows/TermsWindow.h"
+#include "windows/SplashWindow.h"
+#include "windows/ExitWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -36,16 +36,16 @@ namespace {
 
 // Shows a window as the program would have it: the main window with a
 // search typed, then the window asked for on top of it (the splash alone).
-platform::Form& Open(Program& program, std::string_view window) {
+platform::Form& open(Program& program, std::string_view window) {
     auto& forms = program.forms;
     const layouts::WindowRow* row = layouts::FindWindowRow(window);
     if (!row) throw std::invalid_argument("no window " + std::string(window));
     if (row->shortName != "splash") {
-        forms.form1().Show();
-        forms.form1().Text1.setText(QStringLiteral("Ki"));
+        forms.mainWindow().present();
+        forms.mainWindow().searchBox.setText(QStringLiteral("Ki"));
     }
     platform::Form& form = forms.open(*row);
-    form.Show();
+    form.present();
     return form;
 }
 
@@ -65,13 +65,13 @@ void Activate(platform::Form& form) {
 std::string Snapshot(Program& program) {
     std::ostringstream out;
     auto window = [&out](std::string_view name, platform::Form* form) {
-        out << name << (!form ? "-none " : !form->isVisible() ? "-hidden " : form->WindowState() ? "-min " : "-shown ");
+        out << name << (!form ? "-none " : !form->isVisible() ? "-hidden " : form->isMinimized() ? "-min " : "-shown ");
     };
     auto& forms = program.forms;
     for (const layouts::WindowRow& row : layouts::kWindowRows) window(row.shortName, forms.ifLoaded(row));
-    if (auto* main = forms.form1.ifLoaded())
-        out << "search=" << main->Text1.Text().toStdString() << " row=" << main->List1.ListIndex() << ' ';
-    if (auto* magnifier = forms.form10.ifLoaded()) out << "size=" << magnifier->Text1.FontSize() << ' ';
+    if (auto* main = forms.mainWindow.ifLoaded())
+        out << "search=" << main->searchBox.text().toStdString() << " row=" << main->wordList.listIndex() << ' ';
+    if (auto* magnifier = forms.magnifierWindow.ifLoaded()) out << "size=" << magnifier->largeMeaning.fontSize() << ' ';
     out << "quits=" << program.quits << " opened=" << program.shell.opened.size();
     return out.str();
 }
@@ -117,7 +117,7 @@ TEST(Accessibility, WindowsAreFramesOrDialogsNamedByTheirCaption) {
     for (const layouts::WindowRow& row : layouts::kWindowRows) {
         const bool dialog = row.shortName == "splash" || row.shortName == "exit";
         Program program;
-        QAccessibleInterface& window = Accessible(Open(program, row.className));
+        QAccessibleInterface& window = Accessible(open(program, row.className));
         EXPECT_EQ(window.role(), dialog ? QAccessible::Dialog : QAccessible::Window) << row.className;
         EXPECT_EQ(window.text(QAccessible::Name).toStdString(), row.title()) << row.className;
     }
@@ -159,7 +159,7 @@ TEST(Accessibility, ControlsHaveTheirRoleAndName) {
     };
     for (const auto& c : cases) {
         Program program;
-        platform::Form& form = Open(program, c.window);
+        platform::Form& form = open(program, c.window);
         auto* control = form.findChild<QWidget*>(QString::fromLatin1(c.control));
         ASSERT_NE(control, nullptr) << c.window << ' ' << c.control;
         QAccessibleInterface& iface = Accessible(*control);
@@ -171,7 +171,7 @@ TEST(Accessibility, ControlsHaveTheirRoleAndName) {
 
 TEST(Accessibility, LetterKeysAreNamedByTheirBengaliLetterEachOnce) {
     Program program;
-    platform::Form& keys = Open(program, "Form2");
+    platform::Form& keys = open(program, "Form2");
     EXPECT_EQ(Accessible(keys.image("Image1")).text(QAccessible::Name), QStringLiteral("অ"));
     EXPECT_EQ(Accessible(keys.image("Image19")).text(QAccessible::Name), QStringLiteral("ন"));
     std::vector<QString> names;
@@ -184,14 +184,14 @@ TEST(Accessibility, LetterKeysAreNamedByTheirBengaliLetterEachOnce) {
 // list rows, the boxes and the origin is Unicode Bengali.
 TEST(Accessibility, RowsBoxesAndOriginReadInUnicodeAfterASearch) {
     Program program;
-    windows::Form1& main = program.forms.form1();
-    Open(program, "Form1");
-    main.Text1.setText(QString());
-    Type(*main.Text1.lineEdit(), QStringLiteral("AwK"));
-    ASSERT_EQ(main.List1.ListIndex(), 0);
-    EXPECT_EQ(main.Text2.Text(), QStringLiteral("A‡K¬‡k: webv cwikÖ‡g"));
+    windows::MainWindow& main = program.forms.mainWindow();
+    open(program, "Form1");
+    main.searchBox.setText(QString());
+    Type(*main.searchBox.lineEdit(), QStringLiteral("AwK"));
+    ASSERT_EQ(main.wordList.listIndex(), 0);
+    EXPECT_EQ(main.meaningBox.text(), QStringLiteral("A‡K¬‡k: webv cwikÖ‡g"));
 
-    QAccessibleInterface* list = Accessible(main).child(Accessible(main).indexOfChild(&Accessible(main.List1)));
+    QAccessibleInterface* list = Accessible(main).child(Accessible(main).indexOfChild(&Accessible(main.wordList)));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("অকিলেসেঁ"));
     EXPECT_TRUE(list->child(0)->state().selected);
@@ -200,8 +200,8 @@ TEST(Accessibility, RowsBoxesAndOriginReadInUnicodeAfterASearch) {
         QWidget* editor;
         QString spoken;
     };
-    for (const Box& box : {Box{main.Text1.editor(), QStringLiteral("অকি")},
-                           Box{main.Text2.editor(), QStringLiteral("অক্লেশে: বিনা পরিশ্রমে")}}) {
+    for (const Box& box : {Box{main.searchBox.editor(), QStringLiteral("অকি")},
+                           Box{main.meaningBox.editor(), QStringLiteral("অক্লেশে: বিনা পরিশ্রমে")}}) {
         QAccessibleInterface& iface = Accessible(*box.editor);
         EXPECT_EQ(iface.role(), QAccessible::EditableText);
         EXPECT_EQ(iface.parent(), &Accessible(main));  // the box's frame is not in the way
@@ -209,17 +209,17 @@ TEST(Accessibility, RowsBoxesAndOriginReadInUnicodeAfterASearch) {
         ASSERT_NE(iface.textInterface(), nullptr);
         EXPECT_EQ(iface.textInterface()->text(0, iface.textInterface()->characterCount()), box.spoken);
     }
-    EXPECT_EQ(Accessible(*main.Text1.editor()).text(QAccessible::Name), QStringLiteral("Pebble's Search Engine"));
-    EXPECT_EQ(Accessible(*main.Text1.editor()).textInterface()->cursorPosition(), 3);
-    EXPECT_EQ(Accessible(main.Label10).text(QAccessible::Name), QStringLiteral("চর্যাপদ এর ব্যাকরণ"));
+    EXPECT_EQ(Accessible(*main.searchBox.editor()).text(QAccessible::Name), QStringLiteral("Pebble's Search Engine"));
+    EXPECT_EQ(Accessible(*main.searchBox.editor()).textInterface()->cursorPosition(), 3);
+    EXPECT_EQ(Accessible(main.originLabel).text(QAccessible::Name), QStringLiteral("চর্যাপদ এর ব্যাকরণ"));
     // The origin is never focused; the meaning box carries it as its description.
-    EXPECT_EQ(Accessible(*main.Text2.editor()).text(QAccessible::Description),
+    EXPECT_EQ(Accessible(*main.meaningBox.editor()).text(QAccessible::Description),
               QStringLiteral("Origin: চর্যাপদ এর ব্যাকরণ"));
 
     PressByAction(main.image("Image2"));  // the magnifier, with the meaning and origin
-    windows::Form10& boxes = program.forms.form10();
-    EXPECT_EQ(Accessible(*boxes.Text1.editor()).text(QAccessible::Value), QStringLiteral("অক্লেশে: বিনা পরিশ্রমে"));
-    EXPECT_EQ(Accessible(*boxes.Text2.editor()).text(QAccessible::Value), QStringLiteral("চর্যাপদ এর ব্যাকরণ"));
+    windows::MagnifierWindow& boxes = program.forms.magnifierWindow();
+    EXPECT_EQ(Accessible(*boxes.largeMeaning.editor()).text(QAccessible::Value), QStringLiteral("অক্লেশে: বিনা পরিশ্রমে"));
+    EXPECT_EQ(Accessible(*boxes.largeOrigin.editor()).text(QAccessible::Value), QStringLiteral("চর্যাপদ এর ব্যাকরণ"));
 }
 
 struct CaptionCase {
@@ -241,7 +241,7 @@ TEST(Accessibility, HeadingsNameTheControlsUnderThem) {
     };
     for (const auto& c : cases) {
         Program program;
-        platform::Form& form = Open(program, c.window);
+        platform::Form& form = open(program, c.window);
         auto* control = form.findChild<QWidget*>(QString::fromLatin1(c.control));
         ASSERT_NE(control, nullptr) << c.control;
         if (auto* box = qobject_cast<platform::TextBox*>(control)) control = box->editor();
@@ -259,7 +259,7 @@ TEST(Accessibility, HeadingsNameTheControlsUnderThem) {
 
 TEST(Accessibility, TheExitQuestionIsTheDialogsDescription) {
     Program program;
-    EXPECT_EQ(Accessible(Open(program, "Form9")).text(QAccessible::Description),
+    EXPECT_EQ(Accessible(open(program, "Form9")).text(QAccessible::Description),
               QStringLiteral("Are you sure you want to Exit?"));
 }
 
@@ -270,7 +270,7 @@ TEST(Accessibility, EveryClickableControlIsANamedButtonWithAPressAction) {
     for (const layouts::WindowRow& row : layouts::kWindowRows) {
         const std::string name(row.className);
         Program program;
-        platform::Form& form = Open(program, name);
+        platform::Form& form = open(program, name);
         QAccessibleInterface& window = Accessible(form);
         int buttons = 0;
         for (int i = 0; i < window.childCount(); ++i) {
@@ -304,27 +304,27 @@ class PressLikeAClick : public testing::TestWithParam<const char*> {};
 
 TEST_P(PressLikeAClick, ForEveryButtonOfTheWindow) {
     Program reference;
-    const std::size_t count = Buttons(Open(reference, GetParam())).size();
+    const std::size_t count = Buttons(open(reference, GetParam())).size();
     for (std::size_t i = 0; i < count; ++i) {
         Program clicked, pressed, spaced, returned;
-        auto button = [&](Program& program) { return Buttons(Open(program, GetParam())).at(i); };
+        auto button = [&](Program& program) { return Buttons(open(program, GetParam())).at(i); };
         platform::ClickableControl* byMouse = button(clicked);
         const std::string what = byMouse->objectName().toStdString();
         const std::string opened = Snapshot(clicked);
-        Click(*byMouse);
-        DestroyUnloaded();
+        click(*byMouse);
+        destroyUnloaded();
         const std::string afterClick = Snapshot(clicked);
         EXPECT_NE(afterClick, opened) << what << ": a click changes something";
 
         PressByAction(*button(pressed));
-        DestroyUnloaded();
+        destroyUnloaded();
         EXPECT_EQ(Snapshot(pressed), afterClick) << what << " by its press action";
 
         for (auto [program, key] : {std::pair{&spaced, Qt::Key_Space}, std::pair{&returned, Qt::Key_Return}}) {
             platform::ClickableControl* control = button(*program);
             control->setFocus(Qt::TabFocusReason);
             QTest::keyClick(control, key);
-            DestroyUnloaded();
+            destroyUnloaded();
             EXPECT_EQ(Snapshot(*program), afterClick) << what << " by key " << key;
         }
     }
@@ -351,7 +351,7 @@ TEST(KeyboardFocus, TabReachesEveryButtonAfterTheBoxesAndShiftTabGoesBack) {
     };
     for (const auto& c : cases) {
         Program program;
-        platform::Form& form = Open(program, c.window);
+        platform::Form& form = open(program, c.window);
         Activate(form);
         std::vector<std::string> forward;
         for (std::size_t i = 0; i <= c.order.size(); ++i) {
@@ -375,7 +375,7 @@ TEST(KeyboardFocus, TabReachesEveryButtonAfterTheBoxesAndShiftTabGoesBack) {
 
 TEST(KeyboardFocus, TheKeyboardWindowsKeysAreReachedOnceEachRoundFromTheTopRow) {
     Program program;
-    platform::Form& keys = Open(program, "Form2");
+    platform::Form& keys = open(program, "Form2");
     Activate(keys);
     std::vector<std::string> seen;
     for (int i = 0; i < 52; ++i) {
@@ -390,28 +390,28 @@ TEST(KeyboardFocus, TheKeyboardWindowsKeysAreReachedOnceEachRoundFromTheTopRow) 
 
 TEST(KeyboardFocus, TheMainWindowOpensWithTheSearchBoxFocused) {
     Program program;
-    platform::Form& main = Open(program, "Form1");
+    platform::Form& main = open(program, "Form1");
     EXPECT_EQ(FocusName(main), "Text1");
 }
 
 TEST(KeyboardFocus, MouseClicksNeverMoveTheFocus) {
     Program program;
-    windows::Form1& main = program.forms.form1();
-    Open(program, "Form1");
-    QWidget* search = main.Text1.editor();
+    windows::MainWindow& main = program.forms.mainWindow();
+    open(program, "Form1");
+    QWidget* search = main.searchBox.editor();
     ASSERT_EQ(main.focusWidget(), search);
-    Click(main.label("Label3"));  // minimise, then back
-    main.setWindowState(platform::kWindowStateNormal);
-    Click(main.image("Image2"));  // the magnifier
+    click(main.label("Label3"));  // minimise, then back
+    main.showNormal();
+    click(main.image("Image2"));  // the magnifier
     EXPECT_EQ(main.focusWidget(), search);
-    platform::Form& keys = program.forms.form2();
-    keys.Show();
+    platform::Form& keys = program.forms.keyboardWindow();
+    keys.present();
     QWidget* keyFocus = keys.focusWidget();  // its first key
-    Click(keys.image("Image19"));
-    Click(keys.image("Image1"));
+    click(keys.image("Image19"));
+    click(keys.image("Image1"));
     EXPECT_EQ(keys.focusWidget(), keyFocus);
     EXPECT_EQ(main.focusWidget(), search);
-    EXPECT_EQ(main.Text1.Text(), QStringLiteral("KibA"));  // the keys still write into it
+    EXPECT_EQ(main.searchBox.text(), QStringLiteral("KibA"));  // the keys still write into it
 }
 
 struct KeyCase {
@@ -434,11 +434,11 @@ TEST(KeyboardKeys, EscapeClosesLikeTheClosePictureAndF1OpensHelp) {
     };
     for (const auto& c : cases) {
         Program program;
-        platform::Form& form = Open(program, c.window);
+        platform::Form& form = open(program, c.window);
         form.setFocus();  // no control has the focus: the window's own keys
         if (QWidget* focus = form.focusWidget()) focus->clearFocus();
         Key(form, c.key);
-        DestroyUnloaded();
+        destroyUnloaded();
         const std::string after = Snapshot(program);
         EXPECT_NE(after.find(c.expected), std::string::npos) << c.window << " key " << c.key << ": " << after;
         if (c.key == Qt::Key_Escape || c.key == Qt::Key_N) {
@@ -449,29 +449,29 @@ TEST(KeyboardKeys, EscapeClosesLikeTheClosePictureAndF1OpensHelp) {
 
 TEST(KeyboardKeys, EscapeInATextBoxStillClosesTheWindow) {
     Program program;
-    platform::Form& terms = Open(program, "Form5");
+    platform::Form& terms = open(program, "Form5");
     ASSERT_EQ(FocusName(terms), "Text1");
     Key(terms, Qt::Key_Escape);
-    DestroyUnloaded();
-    EXPECT_EQ(program.forms.form5.ifLoaded(), nullptr);
+    destroyUnloaded();
+    EXPECT_EQ(program.forms.termsWindow.ifLoaded(), nullptr);
 }
 
 TEST(KeyboardKeys, AHeldKeyPressesOnce) {
     Program program;
-    Open(program, "Form1");
-    platform::Form& keys = Open(program, "Form2");
+    open(program, "Form1");
+    platform::Form& keys = open(program, "Form2");
     platform::ClickableControl& key = keys.image("Image1");
     key.setFocus(Qt::TabFocusReason);
     QTest::keyClick(&key, Qt::Key_Space);
     QTest::keyEvent(QTest::Press, &key, Qt::Key_Space, Qt::NoModifier);  // not a repeat: presses
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
     QCoreApplication::sendEvent(&key, &repeat);
-    EXPECT_EQ(program.forms.form1().Text1.Text(), QStringLiteral("KiAA"));
+    EXPECT_EQ(program.forms.mainWindow().searchBox.text(), QStringLiteral("KiAA"));
 }
 
 TEST(KeyboardFocus, TheFocusedButtonShowsAMark) {
     Program program;
-    platform::Form& exit = Open(program, "Form9");
+    platform::Form& exit = open(program, "Form9");
     Activate(exit);
     for (const char* name : {"Image1", "Image2"}) {
         platform::ClickableControl& button = exit.image(name);
@@ -488,9 +488,9 @@ TEST(KeyboardFocus, TheFocusedButtonShowsAMark) {
 
 TEST(AccessibilityBadInput, PressingAButtonOfAClosingWindowDoesNothing) {
     Program program;
-    platform::Form& help = Open(program, "Form4");
+    platform::Form& help = open(program, "Form4");
     QAccessibleInterface& link = Accessible(help.label("Label10"));
-    help.Unload();  // hidden at once, destroyed later
+    help.unload();  // hidden at once, destroyed later
     const std::string before = Snapshot(program);
     link.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
@@ -500,40 +500,40 @@ TEST(AccessibilityBadInput, PressingAButtonOfAClosingWindowDoesNothing) {
 
 TEST(AccessibilityBadInput, APressQueuedBeforeTheWindowIsDestroyedIsDropped) {
     Program program;
-    platform::Form& terms = Open(program, "Form5");
+    platform::Form& terms = open(program, "Form5");
     QAccessibleInterface& close = Accessible(terms.image("Image3"));
     const QAccessible::Id id = QAccessible::uniqueId(&close);
     close.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    terms.Unload();
-    DestroyUnloaded();  // the window and its interfaces go first
+    terms.unload();
+    destroyUnloaded();  // the window and its interfaces go first
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    EXPECT_EQ(program.forms.form5.ifLoaded(), nullptr);
+    EXPECT_EQ(program.forms.termsWindow.ifLoaded(), nullptr);
     EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);  // nothing stale left behind
 }
 
 TEST(AccessibilityBadInput, AKeyPressedWithoutTheMainWindowLoadsItLikeAClick) {
     Program pressed, clicked;
-    pressed.forms.form2().Show();
-    clicked.forms.form2().Show();
-    PressByAction(pressed.forms.form2().image("Image1"));
-    Click(clicked.forms.form2().image("Image1"));
+    pressed.forms.keyboardWindow().present();
+    clicked.forms.keyboardWindow().present();
+    PressByAction(pressed.forms.keyboardWindow().image("Image1"));
+    click(clicked.forms.keyboardWindow().image("Image1"));
     EXPECT_EQ(Snapshot(pressed), Snapshot(clicked));
-    EXPECT_EQ(pressed.forms.form1().Text1.Text(), QStringLiteral("A"));
+    EXPECT_EQ(pressed.forms.mainWindow().searchBox.text(), QStringLiteral("A"));
 }
 
 TEST(AccessibilityBadInput, RapidRepeatedPressesEachCountOnceWhileTheWindowIsThere) {
     Program program;
-    platform::Form& keys = Open(program, "Form2");
+    platform::Form& keys = open(program, "Form2");
     QAccessibleActionInterface* key = Accessible(keys.image("Image1")).actionInterface();
     for (int i = 0; i < 5; ++i) key->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    EXPECT_EQ(program.forms.form1().Text1.Text(), QStringLiteral("KiAAAAA"));
+    EXPECT_EQ(program.forms.mainWindow().searchBox.text(), QStringLiteral("KiAAAAA"));
 
-    platform::Form& exit = Open(program, "Form9");
+    platform::Form& exit = open(program, "Form9");
     QAccessibleActionInterface* yes = Accessible(exit.image("Image1")).actionInterface();
     for (int i = 0; i < 5; ++i) yes->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    DestroyUnloaded();
+    destroyUnloaded();
     EXPECT_EQ(program.quits, 1);  // the first ends the program; the window is gone for the rest
 }
 

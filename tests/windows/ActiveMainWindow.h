@@ -3,15 +3,15 @@
 #pragma once
 
 #include "WindowTestSupport.h"
-#include "windows/Form1.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 
 namespace testing_support {
 
-inline windows::Form1& OpenActiveMain(Program& program) {
-    windows::Form1& main = program.forms.form1();
-    main.Show();
+inline windows::MainWindow& OpenActiveMain(Program& program) {
+    windows::MainWindow& main = program.forms.mainWindow();
+    main.present();
     QApplication::setActiveWindow(&main);
     QCoreApplication::processEvents();
     return main;

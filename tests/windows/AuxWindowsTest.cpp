@@ -3,11 +3,11 @@
 
 #include "layouts/WebAddresses.h"
 #include "platform/GlyphText.h"
-#include "windows/Form1.h"
-#include "windows/Form2.h"
-#include "windows/Form3.h"
-#include "windows/Form4.h"
-#include "windows/Form5.h"
+#include "windows/MainWindow.h"
+#include "windows/KeyboardWindow.h"
+#include "windows/WhoWeAreWindow.h"
+#include "windows/HelpWindow.h"
+#include "windows/TermsWindow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,32 +30,32 @@ namespace {
 
 struct KeyboardRun {
     Program program;
-    windows::Form1& main;
-    windows::Form2& keyboard;
-    KeyboardRun() : main(program.forms.form1()), keyboard(program.forms.form2()) {
-        main.Show();
-        keyboard.Show();
+    windows::MainWindow& main;
+    windows::KeyboardWindow& keyboard;
+    KeyboardRun() : main(program.forms.mainWindow()), keyboard(program.forms.keyboardWindow()) {
+        main.present();
+        keyboard.present();
     }
-    void Press(const char* key) { Click(keyboard.image(key)); }
+    void press(const char* key) { click(keyboard.image(key)); }
 };
 
 }  // namespace
 
 TEST(Keyboard, KeysBuildTheSearchTextAndSearchAfterEachKey) {
     KeyboardRun run;
-    QSignalSpy searches(&run.main.Text1, &platform::TextBox::Change);
+    QSignalSpy searches(&run.main.searchBox, &platform::TextBox::changed);
     struct Step {
         const char* key;
         const char* text;
         int row;
     };
     for (const Step& step : {Step{"Image14", "K", 8}, Step{"Image2", "KAv", -1}, Step{"Image3", "KAvB", -1}}) {
-        run.Press(step.key);
-        EXPECT_EQ(run.main.Text1.Text(), QString::fromLatin1(step.text)) << step.key;
-        EXPECT_EQ(run.main.List1.ListIndex(), step.row) << step.key;
+        run.press(step.key);
+        EXPECT_EQ(run.main.searchBox.text(), QString::fromLatin1(step.text)) << step.key;
+        EXPECT_EQ(run.main.wordList.listIndex(), step.row) << step.key;
     }
     EXPECT_EQ(searches.count(), 3);
-    EXPECT_EQ(run.main.Text1.Text().size(), 4);
+    EXPECT_EQ(run.main.searchBox.text().size(), 4);
 }
 
 struct InsertCase {
@@ -72,12 +72,12 @@ class KeyInsertion : public testing::TestWithParam<InsertCase> {};
 
 TEST_P(KeyInsertion, ReplacesTheSelectionAndLeavesTheCaretAfterIt) {
     KeyboardRun run;
-    QLineEdit& edit = *run.main.Text1.lineEdit();
+    QLineEdit& edit = *run.main.searchBox.lineEdit();
     edit.setText(GetParam().before);
     if (GetParam().selectionLength > 0) edit.setSelection(GetParam().selectionStart, GetParam().selectionLength);
     else edit.setCursorPosition(GetParam().selectionStart);
     QWidget* focusBefore = QApplication::focusWidget();
-    run.Press(GetParam().key);
+    run.press(GetParam().key);
     EXPECT_EQ(edit.text(), GetParam().after);
     EXPECT_EQ(edit.cursorPosition(), GetParam().caretAfter);
     EXPECT_FALSE(edit.hasSelectedText());
@@ -98,55 +98,55 @@ TEST(Keyboard, EveryLetterKeyTypesItsOwnCode) {
     std::set<QString> codes;
     for (const auto& entry : run.keyboard.layout().controls) {
         if (entry.glyphCode.empty()) continue;
-        run.main.Text1.setText(QString());
-        Click(run.keyboard.image(entry.name));
-        EXPECT_EQ(run.main.Text1.Text(), glyphText(entry.glyphCode)) << entry.name;
-        codes.insert(run.main.Text1.Text());
+        run.main.searchBox.setText(QString());
+        click(run.keyboard.image(entry.name));
+        EXPECT_EQ(run.main.searchBox.text(), glyphText(entry.glyphCode)) << entry.name;
+        codes.insert(run.main.searchBox.text());
     }
     EXPECT_EQ(codes.size(), 50u);
 }
 
 TEST(Keyboard, ClearEmptiesTheSearchAndTheDisplays) {
     KeyboardRun run;
-    run.Press("Image14");
-    EXPECT_EQ(run.main.List1.ListIndex(), 8);
-    run.Press("Image51");
-    EXPECT_TRUE(run.main.Text1.Text().isEmpty());
-    EXPECT_EQ(run.main.List1.ListIndex(), -1);
-    EXPECT_TRUE(run.main.Text2.Text().isEmpty());
-    EXPECT_TRUE(run.main.Label10.Caption().isEmpty());
-    QSignalSpy searches(&run.main.Text1, &platform::TextBox::Change);
-    run.Press("Image51");  // already empty: stays empty, nothing to search
-    EXPECT_TRUE(run.main.Text1.Text().isEmpty());
+    run.press("Image14");
+    EXPECT_EQ(run.main.wordList.listIndex(), 8);
+    run.press("Image51");
+    EXPECT_TRUE(run.main.searchBox.text().isEmpty());
+    EXPECT_EQ(run.main.wordList.listIndex(), -1);
+    EXPECT_TRUE(run.main.meaningBox.text().isEmpty());
+    EXPECT_TRUE(run.main.originLabel.caption().isEmpty());
+    QSignalSpy searches(&run.main.searchBox, &platform::TextBox::changed);
+    run.press("Image51");  // already empty: stays empty, nothing to search
+    EXPECT_TRUE(run.main.searchBox.text().isEmpty());
     EXPECT_EQ(searches.count(), 0);
 }
 
 TEST(Keyboard, CloseKeyLeavesTheSearchAsItWas) {
     KeyboardRun run;
-    run.Press("Image41");
-    run.Press("Image26");
-    const QString text = run.main.Text1.Text();
-    const int row = run.main.List1.ListIndex();
-    run.Press("Image52");
-    EXPECT_FALSE(run.program.forms.form2.isLoaded());
-    EXPECT_EQ(run.main.Text1.Text(), text);
-    EXPECT_EQ(run.main.List1.ListIndex(), row);
+    run.press("Image41");
+    run.press("Image26");
+    const QString text = run.main.searchBox.text();
+    const int row = run.main.wordList.listIndex();
+    run.press("Image52");
+    EXPECT_FALSE(run.program.forms.keyboardWindow.isLoaded());
+    EXPECT_EQ(run.main.searchBox.text(), text);
+    EXPECT_EQ(run.main.wordList.listIndex(), row);
 }
 
 TEST(Keyboard, AKeyLoadsTheMainWindowWithoutShowingIt) {
     Program program;
-    windows::Form2& keyboard = program.forms.form2();
-    keyboard.Show();
-    Click(keyboard.image("Image1"));
-    ASSERT_TRUE(program.forms.form1.isLoaded());
-    EXPECT_FALSE(program.forms.form1().isVisible());
-    EXPECT_EQ(program.forms.form1().Text1.Text(), "A");
-    EXPECT_EQ(program.forms.form1().List1.ListIndex(), 0);
+    windows::KeyboardWindow& keyboard = program.forms.keyboardWindow();
+    keyboard.present();
+    click(keyboard.image("Image1"));
+    ASSERT_TRUE(program.forms.mainWindow.isLoaded());
+    EXPECT_FALSE(program.forms.mainWindow().isVisible());
+    EXPECT_EQ(program.forms.mainWindow().searchBox.text(), "A");
+    EXPECT_EQ(program.forms.mainWindow().wordList.listIndex(), 0);
 }
 
 TEST(Keyboard, ToolTipsOnlyOnClearAndClose) {
     Program program;
-    windows::Form2& keyboard = program.forms.form2();
+    windows::KeyboardWindow& keyboard = program.forms.keyboardWindow();
     EXPECT_EQ(keyboard.image("Image51").toolTip(), "Delate ");
     EXPECT_EQ(keyboard.image("Image52").toolTip(), "Close");
     EXPECT_TRUE(keyboard.image("Image14").toolTip().isEmpty());
@@ -154,58 +154,58 @@ TEST(Keyboard, ToolTipsOnlyOnClearAndClose) {
 
 TEST(HelpWindow, LinksHandTheirAddressToTheDesktopEachClick) {
     Program program;
-    windows::Form4& help = program.forms.form4();
-    help.Show();
-    Click(help.label("Label10"));
-    Click(help.label("Label10"));
-    Click(help.label("Label12"));
+    windows::HelpWindow& help = program.forms.helpWindow();
+    help.present();
+    click(help.label("Label10"));
+    click(help.label("Label10"));
+    click(help.label("Label12"));
     const std::string terms(layouts::kOnlineTermsAddress), update(layouts::kProductUpdateAddress);
     EXPECT_EQ(program.shell.opened, (std::vector<std::string>{terms, terms, update}));
-    EXPECT_EQ(help.MousePointer(), platform::kMousePointerDefault);
-    EXPECT_TRUE(program.forms.form4.isLoaded());
+    EXPECT_FALSE(help.isBusy());
+    EXPECT_TRUE(program.forms.helpWindow.isLoaded());
 }
 
 TEST(HelpWindow, ThePointerIsBusyWhileTheDesktopOpensTheLink) {
     struct WatchingShell : platform::Shell {
-        int pointerDuringOpen = -1;
-        windows::Form4* help = nullptr;
-        void Open(std::string_view) override { pointerDuringOpen = help->MousePointer(); }
+        bool busyDuringOpen = false;
+        windows::HelpWindow* help = nullptr;
+        void open(std::string_view) override { busyDuringOpen = help->isBusy(); }
     } shell;
     windows::Forms forms(shell, [] {});
-    shell.help = &forms.form4();
-    Click(forms.form4().label("Label12"));
-    EXPECT_EQ(shell.pointerDuringOpen, platform::kMousePointerHourglass);
-    EXPECT_EQ(forms.form4().MousePointer(), platform::kMousePointerDefault);
+    shell.help = &forms.helpWindow();
+    click(forms.helpWindow().label("Label12"));
+    EXPECT_TRUE(shell.busyDuringOpen);
+    EXPECT_FALSE(forms.helpWindow().isBusy());
 }
 
 TEST(HelpWindow, LinksLightUpAndResetToBlack) {
     Program program;
-    windows::Form4& help = program.forms.form4();
+    windows::HelpWindow& help = program.forms.helpWindow();
     platform::Label& update = help.label("Label12");
     platform::Label& terms = help.label("Label10");
-    const std::uint32_t initial = update.ForeColor();
+    const std::uint32_t initial = update.foreColor();
     EXPECT_TRUE(update.font().underline());
 
     MoveOver(update);
-    EXPECT_EQ(update.ForeColor(), 0x004000u);
-    EXPECT_EQ(terms.ForeColor(), initial);  // the other link is not touched
+    EXPECT_EQ(update.foreColor(), 0x004000u);
+    EXPECT_EQ(terms.foreColor(), initial);  // the other link is not touched
     MoveOver(help.label("Label11"));  // another label resets nothing
-    EXPECT_EQ(update.ForeColor(), 0x004000u);
+    EXPECT_EQ(update.foreColor(), 0x004000u);
     MoveOver(help, {20, 470});
-    EXPECT_EQ(update.ForeColor(), 0x000000u);
-    EXPECT_EQ(terms.ForeColor(), 0x000000u);
+    EXPECT_EQ(update.foreColor(), 0x000000u);
+    EXPECT_EQ(terms.foreColor(), 0x000000u);
 
-    Click(help.image("Image1"));
-    DestroyUnloaded();
-    EXPECT_EQ(program.forms.form4().label("Label12").ForeColor(), initial);
+    click(help.image("Image1"));
+    destroyUnloaded();
+    EXPECT_EQ(program.forms.helpWindow().label("Label12").foreColor(), initial);
 }
 
 TEST(TermsWindow, DisclaimerIsReadOnlyAndCopiesWithItsLineBreaks) {
     Program program;
-    windows::Form5& terms = program.forms.form5();
-    terms.Show();
-    platform::TextBox& box = terms.textBox("Text1");
-    const QString laidOut = box.Text();
+    windows::TermsWindow& terms = program.forms.termsWindow();
+    terms.present();
+    platform::MultiLineTextBox& box = terms.multiLineTextBox("Text1");
+    const QString laidOut = box.text();
     EXPECT_TRUE(laidOut.startsWith("Disclaimer of Warranty.\r\n"));
     EXPECT_EQ(laidOut.size(), 1450);
 
@@ -218,7 +218,7 @@ TEST(TermsWindow, DisclaimerIsReadOnlyAndCopiesWithItsLineBreaks) {
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(box.Text(), laidOut);
+    EXPECT_EQ(box.text(), laidOut);
 
     QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
@@ -230,17 +230,17 @@ TEST(TermsWindow, DisclaimerIsReadOnlyAndCopiesWithItsLineBreaks) {
 
 TEST(TermsWindow, OpensScrolledToTheTopEveryTime) {
     Program program;
-    windows::Form5* terms = &program.forms.form5();
-    terms->Show();
-    QScrollBar* bar = terms->textBox("Text1").plainTextEdit()->verticalScrollBar();
+    windows::TermsWindow* terms = &program.forms.termsWindow();
+    terms->present();
+    QScrollBar* bar = terms->multiLineTextBox("Text1").plainTextEdit()->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);  // 37 lines need the scroll bar
     EXPECT_EQ(bar->value(), 0);
     bar->setValue(bar->maximum());
-    Click(terms->image("Image3"));
-    DestroyUnloaded();
-    terms = &program.forms.form5();
-    terms->Show();
-    EXPECT_EQ(terms->textBox("Text1").plainTextEdit()->verticalScrollBar()->value(), 0);
+    click(terms->image("Image3"));
+    destroyUnloaded();
+    terms = &program.forms.termsWindow();
+    terms->present();
+    EXPECT_EQ(terms->multiLineTextBox("Text1").plainTextEdit()->verticalScrollBar()->value(), 0);
 }
 
 // Whatever the box's state before the load, the load brings its view and its
@@ -255,12 +255,12 @@ TEST(TermsWindow, LoadPutsTheDisclaimerBoxAtItsFirstLine) {
     for (const auto& [name, move] : before) {
         SCOPED_TRACE(name);
         Program program;
-        windows::Form5 terms(program.forms);
-        QPlainTextEdit& box = *terms.textBox("Text1").plainTextEdit();
+        windows::TermsWindow terms(program.forms);
+        QPlainTextEdit& box = *terms.multiLineTextBox("Text1").plainTextEdit();
         terms.show();
         move(box);
         ASSERT_GT(box.verticalScrollBar()->value(), 0);
-        terms.Load();
+        terms.load();
         EXPECT_EQ(box.verticalScrollBar()->value(), 0);
         EXPECT_EQ(box.textCursor().position(), 0);
     }
@@ -268,16 +268,16 @@ TEST(TermsWindow, LoadPutsTheDisclaimerBoxAtItsFirstLine) {
 
 TEST(WhoWeAreWindow, ClosingLeavesTheOtherWindowsAsTheyWere) {
     Program program;
-    windows::Form1& main = program.forms.form1();
-    main.Show();
-    Type(*main.Text1.lineEdit(), "ci");
-    program.forms.form4().Show();
-    program.forms.form3().Show();
-    Click(program.forms.form3().label("Label14"));  // static: does nothing
-    EXPECT_TRUE(program.forms.form3.isLoaded());
-    Click(program.forms.form3().image("Image1"));
-    EXPECT_FALSE(program.forms.form3.isLoaded());
-    EXPECT_TRUE(program.forms.form4().isVisible());
-    EXPECT_EQ(main.Text1.Text(), "ci");
-    EXPECT_EQ(main.List1.ListIndex(), 39);
+    windows::MainWindow& main = program.forms.mainWindow();
+    main.present();
+    Type(*main.searchBox.lineEdit(), "ci");
+    program.forms.helpWindow().present();
+    program.forms.whoWeAreWindow().present();
+    click(program.forms.whoWeAreWindow().label("Label14"));  // static: does nothing
+    EXPECT_TRUE(program.forms.whoWeAreWindow.isLoaded());
+    click(program.forms.whoWeAreWindow().image("Image1"));
+    EXPECT_FALSE(program.forms.whoWeAreWindow.isLoaded());
+    EXPECT_TRUE(program.forms.helpWindow().isVisible());
+    EXPECT_EQ(main.searchBox.text(), "ci");
+    EXPECT_EQ(main.wordList.listIndex(), 39);
 }

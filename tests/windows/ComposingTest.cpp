@@ -5,8 +5,8 @@
 #include "ActiveMainWindow.h"
 #include "WindowTestSupport.h"
 
-#include "windows/Form1.h"
-#include "windows/Form2.h"
+#include "windows/MainWindow.h"
+#include "windows/KeyboardWindow.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -22,23 +22,23 @@ using namespace testing_support;
 namespace {
 
 // What an input method sends: a composition shown, or text committed.
-void Compose(windows::Form1& main, const QString& preedit) {
+void Compose(windows::MainWindow& main, const QString& preedit) {
     QInputMethodEvent event(preedit, {});
-    QCoreApplication::sendEvent(main.Text1.editor(), &event);
+    QCoreApplication::sendEvent(main.searchBox.editor(), &event);
 }
 
-void Commit(windows::Form1& main, const QString& text) {
+void Commit(windows::MainWindow& main, const QString& text) {
     QInputMethodEvent event;
     event.setCommitString(text);
-    QCoreApplication::sendEvent(main.Text1.editor(), &event);
+    QCoreApplication::sendEvent(main.searchBox.editor(), &event);
 }
 
 // The row the list shows once `text` is typed into an empty box.
 int RowFor(const QString& text) {
     Program program;
-    windows::Form1& main = OpenActiveMain(program);
+    windows::MainWindow& main = OpenActiveMain(program);
     Commit(main, text);
-    return main.List1.ListIndex();
+    return main.wordList.listIndex();
 }
 
 struct ComposeCase {
@@ -56,57 +56,57 @@ TEST(Composing, TheListFollowsTheCompositionAsIfItWereCommitted) {
     };
     for (const ComposeCase& c : cases) {
         Program program;
-        windows::Form1& main = OpenActiveMain(program);
+        windows::MainWindow& main = OpenActiveMain(program);
         Commit(main, c.committed);
-        const int before = main.List1.ListIndex();
+        const int before = main.wordList.listIndex();
         bool moved = false;
         for (const QString& step : c.steps) {
             Compose(main, step);
-            EXPECT_EQ(main.List1.ListIndex(), RowFor(c.committed + step)) << c.what << ": " << step.toStdString();
-            EXPECT_EQ(main.Text1.Text(), c.committed) << c.what;
-            moved = moved || main.List1.ListIndex() != before;
+            EXPECT_EQ(main.wordList.listIndex(), RowFor(c.committed + step)) << c.what << ": " << step.toStdString();
+            EXPECT_EQ(main.searchBox.text(), c.committed) << c.what;
+            moved = moved || main.wordList.listIndex() != before;
         }
         EXPECT_TRUE(moved) << c.what;
-        const int composed = main.List1.ListIndex();
+        const int composed = main.wordList.listIndex();
 
         Program cancelled;  // the same composition, then given up
-        windows::Form1& other = OpenActiveMain(cancelled);
+        windows::MainWindow& other = OpenActiveMain(cancelled);
         Commit(other, c.committed);
         for (const QString& step : c.steps) Compose(other, step);
         Compose(other, QString());
-        EXPECT_EQ(other.List1.ListIndex(), before) << c.what << ": cancelled";
+        EXPECT_EQ(other.wordList.listIndex(), before) << c.what << ": cancelled";
 
         Commit(main, c.steps.back());
-        EXPECT_EQ(main.Text1.Text(), c.committed + c.steps.back()) << c.what;
-        EXPECT_EQ(main.List1.ListIndex(), composed) << c.what << ": committed";
+        EXPECT_EQ(main.searchBox.text(), c.committed + c.steps.back()) << c.what;
+        EXPECT_EQ(main.wordList.listIndex(), composed) << c.what << ": committed";
     }
 }
 
 TEST(Composing, TheKeyboardWindowCommitsTheCompositionBeforeItsLetterAndNeverTakesTheFocus) {
     const int expected = RowFor(QStringLiteral("Ki"));
     Program program;
-    windows::Form1& main = OpenActiveMain(program);
-    platform::Form& keys = program.forms.form2();
-    keys.Show();
+    windows::MainWindow& main = OpenActiveMain(program);
+    platform::Form& keys = program.forms.keyboardWindow();
+    keys.present();
     EXPECT_EQ(QApplication::activeWindow(), &main);
     Compose(main, QStringLiteral("K"));
-    Click(keys.image("Image25"));  // i
-    EXPECT_EQ(main.Text1.Text(), QStringLiteral("Ki"));
-    EXPECT_EQ(main.Text1.ComposedText(), QStringLiteral("Ki"));
-    EXPECT_EQ(main.List1.ListIndex(), expected);
+    click(keys.image("Image25"));  // i
+    EXPECT_EQ(main.searchBox.text(), QStringLiteral("Ki"));
+    EXPECT_EQ(main.searchBox.composedText(), QStringLiteral("Ki"));
+    EXPECT_EQ(main.wordList.listIndex(), expected);
     // IBus commits a composition again when the box resets it: once is kept.
     Commit(main, QStringLiteral("K"));
-    EXPECT_EQ(main.Text1.Text(), QStringLiteral("Ki"));
+    EXPECT_EQ(main.searchBox.text(), QStringLiteral("Ki"));
     Commit(main, QStringLiteral("K"));  // typed: a commit like any other
-    EXPECT_EQ(main.Text1.Text(), QStringLiteral("KiK"));
+    EXPECT_EQ(main.searchBox.text(), QStringLiteral("KiK"));
     EXPECT_EQ(QApplication::activeWindow(), &main);
-    EXPECT_TRUE(main.Text1.editor()->hasFocus());
+    EXPECT_TRUE(main.searchBox.editor()->hasFocus());
     EXPECT_TRUE(keys.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
 
     Compose(main, QStringLiteral("j"));
-    Click(keys.image("Image51"));  // clear: the composition goes with the rest
-    EXPECT_EQ(main.Text1.ComposedText(), QString());
-    EXPECT_EQ(main.List1.ListIndex(), -1);
+    click(keys.image("Image51"));  // clear: the composition goes with the rest
+    EXPECT_EQ(main.searchBox.composedText(), QString());
+    EXPECT_EQ(main.wordList.listIndex(), -1);
 }
 
 }  // namespace

@@ -6,14 +6,14 @@
 #include "layouts/Palette.h"
 #include "platform/GlyphClipboard.h"
 #include "platform/GlyphText.h"
-#include "windows/Form1.h"
-#include "windows/Form10.h"
-#include "windows/Form2.h"
-#include "windows/Form3.h"
-#include "windows/Form4.h"
-#include "windows/Form5.h"
-#include "windows/Form7.h"
-#include "windows/Form9.h"
+#include "windows/MainWindow.h"
+#include "windows/MagnifierWindow.h"
+#include "windows/KeyboardWindow.h"
+#include "windows/WhoWeAreWindow.h"
+#include "windows/HelpWindow.h"
+#include "windows/TermsWindow.h"
+#include "windows/SplashWindow.h"
+#include "windows/ExitWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,30 +37,30 @@ using platform::glyphText;
 namespace {
 
 // The main window as the splash leaves it.
-windows::Form1& StartUp(Program& program) {
-    program.forms.form7().Show();
-    program.forms.form7().timer("Timer1").fire();
-    return program.forms.form1();
+windows::MainWindow& StartUp(Program& program) {
+    program.forms.splashWindow().present();
+    program.forms.splashWindow().timer("Timer1").fire();
+    return program.forms.mainWindow();
 }
 
 QString MeaningOf(int position) { return glyphText(core::Meaning(position)); }
 QString OriginOf(int position) { return glyphText(core::Origin(position)); }
 
-void ExpectShows(windows::Form1& main, int position) {
-    EXPECT_EQ(main.List1.ListIndex(), position);
-    EXPECT_EQ(main.Text2.Text(), position < 0 ? QString() : MeaningOf(position));
-    EXPECT_EQ(main.Label10.Caption(), position < 0 ? QString() : OriginOf(position));
+void ExpectShows(windows::MainWindow& main, int position) {
+    EXPECT_EQ(main.wordList.listIndex(), position);
+    EXPECT_EQ(main.meaningBox.text(), position < 0 ? QString() : MeaningOf(position));
+    EXPECT_EQ(main.originLabel.caption(), position < 0 ? QString() : OriginOf(position));
 }
 
 }  // namespace
 
 TEST(StartUp, SplashGivesWayToTheMainWindowOnce) {
     Program program;
-    windows::Form7& splash = program.forms.form7();
-    splash.Show();
-    EXPECT_EQ(splash.timer("Timer1").Interval(), 4000);
+    windows::SplashWindow& splash = program.forms.splashWindow();
+    splash.present();
+    EXPECT_EQ(splash.timer("Timer1").interval(), 4000);
     EXPECT_TRUE(splash.timer("Timer1").isActive());
-    EXPECT_FALSE(program.forms.form1.isLoaded());
+    EXPECT_FALSE(program.forms.mainWindow.isLoaded());
 
     // When the main window first shows, the splash is already gone.
     bool splashGoneWhenMainShown = false;
@@ -71,30 +71,30 @@ TEST(StartUp, SplashGivesWayToTheMainWindowOnce) {
             return false;
         }
     } watch;
-    watch.onShow = [&] { splashGoneWhenMainShown = !program.forms.form7.isLoaded(); };
+    watch.onShow = [&] { splashGoneWhenMainShown = !program.forms.splashWindow.isLoaded(); };
     qApp->installEventFilter(&watch);
     splash.timer("Timer1").fire();
     qApp->removeEventFilter(&watch);
 
     EXPECT_TRUE(splashGoneWhenMainShown);
-    EXPECT_FALSE(program.forms.form7.isLoaded());
-    windows::Form1* main = program.forms.form1.ifLoaded();
+    EXPECT_FALSE(program.forms.splashWindow.isLoaded());
+    windows::MainWindow* main = program.forms.mainWindow.ifLoaded();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
-    DestroyUnloaded();
-    EXPECT_EQ(program.forms.form1.ifLoaded(), main);  // created once
+    destroyUnloaded();
+    EXPECT_EQ(program.forms.mainWindow.ifLoaded(), main);  // created once
     EXPECT_EQ(program.quits, 0);
 }
 
 TEST(MainWindow, OpensWithTheWordListAndNothingSelected) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    ASSERT_EQ(main.List1.count(), 66);
-    for (int row = 0; row < 66; ++row) EXPECT_EQ(main.List1.item(row)->text(), glyphText(core::Headword(row))) << row;
-    EXPECT_EQ(main.List1.item(45)->text(), QStringLiteral("Wvm "));
+    windows::MainWindow& main = StartUp(program);
+    ASSERT_EQ(main.wordList.count(), 66);
+    for (int row = 0; row < 66; ++row) EXPECT_EQ(main.wordList.item(row)->text(), glyphText(core::Headword(row))) << row;
+    EXPECT_EQ(main.wordList.item(45)->text(), QStringLiteral("Wvm "));
     ExpectShows(main, -1);
-    EXPECT_TRUE(main.Text1.Text().isEmpty());
-    EXPECT_EQ(main.focusWidget(), main.Text1.editor());  // typing goes to the search box
+    EXPECT_TRUE(main.searchBox.text().isEmpty());
+    EXPECT_EQ(main.focusWidget(), main.searchBox.editor());  // typing goes to the search box
 }
 
 struct SearchCase {
@@ -108,9 +108,9 @@ class TypingInTheSearchBox : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(TypingInTheSearchBox, SelectsTheFirstMatchAndShowsItsEntry) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    Type(*main.Text1.lineEdit(), GetParam().typed);
-    EXPECT_EQ(main.Text1.Text(), GetParam().typed);  // the search never changes the search text
+    windows::MainWindow& main = StartUp(program);
+    Type(*main.searchBox.lineEdit(), GetParam().typed);
+    EXPECT_EQ(main.searchBox.text(), GetParam().typed);  // the search never changes the search text
     ExpectShows(main, GetParam().row);
 }
 
@@ -128,49 +128,49 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MainWindow, DeletingTheSearchTextClearsTheSelection) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    Type(*main.Text1.lineEdit(), "Kj");
+    windows::MainWindow& main = StartUp(program);
+    Type(*main.searchBox.lineEdit(), "Kj");
     ExpectShows(main, 9);
-    QTest::keyClick(main.Text1.lineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(main.searchBox.lineEdit(), Qt::Key_Backspace);
     ExpectShows(main, 8);
-    QTest::keyClick(main.Text1.lineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(main.searchBox.lineEdit(), Qt::Key_Backspace);
     ExpectShows(main, -1);
 }
 
 TEST(MainWindow, PastingTextThatIsNotGlyphCodesMatchesNothing) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    Type(*main.Text1.lineEdit(), "A");
-    main.Text1.lineEdit()->insert(QString::fromUtf8("\u0985\U0001F600"));
+    windows::MainWindow& main = StartUp(program);
+    Type(*main.searchBox.lineEdit(), "A");
+    main.searchBox.lineEdit()->insert(QString::fromUtf8("\u0985\U0001F600"));
     ExpectShows(main, -1);
-    main.Text1.setText(QString(100000, QChar(u'A')));  // a huge paste
+    main.searchBox.setText(QString(100000, QChar(u'A')));  // a huge paste
     ExpectShows(main, -1);
 }
 
 TEST(MainWindow, ClickingARowShowsItsEntryAndLeavesTheSearchBox) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    Type(*main.Text1.lineEdit(), "G");
+    windows::MainWindow& main = StartUp(program);
+    Type(*main.searchBox.lineEdit(), "G");
     for (int row : {0, 1, 2, 44, 62, 65}) {
-        QListWidgetItem* item = main.List1.item(row);
-        main.List1.scrollToItem(item);
-        Click(*main.List1.viewport(), main.List1.visualItemRect(item).center());
+        QListWidgetItem* item = main.wordList.item(row);
+        main.wordList.scrollToItem(item);
+        click(*main.wordList.viewport(), main.wordList.visualItemRect(item).center());
         ExpectShows(main, row);
-        EXPECT_EQ(main.Text1.Text(), "G");
+        EXPECT_EQ(main.searchBox.text(), "G");
     }
     EXPECT_EQ(MeaningOf(1), MeaningOf(2));
 }
 
 TEST(MainWindow, ArrowKeysShowEntriesExactlyAsClicks) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    main.List1.setFocus();
-    main.List1.setListIndex(0);
-    QTest::keyClick(&main.List1, Qt::Key_Down);
+    windows::MainWindow& main = StartUp(program);
+    main.wordList.setFocus();
+    main.wordList.setListIndex(0);
+    QTest::keyClick(&main.wordList, Qt::Key_Down);
     ExpectShows(main, 1);
-    QTest::keyClick(&main.List1, Qt::Key_End);
+    QTest::keyClick(&main.wordList, Qt::Key_End);
     ExpectShows(main, 65);
-    QTest::keyClick(&main.List1, Qt::Key_Up);
+    QTest::keyClick(&main.wordList, Qt::Key_Up);
     ExpectShows(main, 64);
 }
 
@@ -178,74 +178,74 @@ TEST(MainWindow, ArrowKeysShowEntriesExactlyAsClicks) {
 // never taken for a shortcut marker that would hide it.
 TEST(MainWindow, OriginLabelDrawsTheAmpersandAsAGlyph) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    main.List1.setListIndex(39);
-    const QString origin = main.Label10.Caption();
+    windows::MainWindow& main = StartUp(program);
+    main.wordList.setListIndex(39);
+    const QString origin = main.originLabel.caption();
     ASSERT_TRUE(origin.startsWith(u"d&"));
-    const QFontMetricsF metrics(main.Label10.font());
-    const QStringList lines = platform::WrapAtBlanks(origin, metrics, main.Label10.width());
+    const QFontMetricsF metrics(main.originLabel.font());
+    const QStringList lines = platform::wrapAtBlanks(origin, metrics, main.originLabel.width());
     EXPECT_EQ(lines.join(u' '), origin);
 }
 
 TEST(MainWindow, LongOriginWrapsAtBlanksInsideTheLabel) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    main.List1.setListIndex(38);
-    const QFontMetricsF metrics(main.Label10.font());
-    const QStringList lines = platform::WrapAtBlanks(main.Label10.Caption(), metrics, main.Label10.width());
+    windows::MainWindow& main = StartUp(program);
+    main.wordList.setListIndex(38);
+    const QFontMetricsF metrics(main.originLabel.font());
+    const QStringList lines = platform::wrapAtBlanks(main.originLabel.caption(), metrics, main.originLabel.width());
     EXPECT_GT(lines.size(), 1);
-    EXPECT_EQ(lines.join(u' '), main.Label10.Caption());
+    EXPECT_EQ(lines.join(u' '), main.originLabel.caption());
     for (const QString& line : lines) {
         if (line.contains(u' ')) {
-            EXPECT_LE(metrics.horizontalAdvance(line), main.Label10.width()) << line.toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(line), main.originLabel.width()) << line.toStdString();
         }
     }
 }
 
 TEST(MenuLabels, LightUpUntilThePointerMovesOverTheBackground) {
     Program program;
-    windows::Form1& main = StartUp(program);
+    windows::MainWindow& main = StartUp(program);
     platform::Label& posk = main.label("Label6");
     platform::Label& wwa = main.label("Label7");
-    EXPECT_EQ(posk.BackStyle(), 0);
-    EXPECT_EQ(posk.ForeColor(), layouts::kGreen);
+    EXPECT_FALSE(posk.isOpaque());
+    EXPECT_EQ(posk.foreColor(), layouts::kGreen);
 
     MoveOver(posk);
-    EXPECT_EQ(posk.BackStyle(), 1);
-    EXPECT_EQ(posk.BackColor(), layouts::kDarkGreen);
+    EXPECT_TRUE(posk.isOpaque());
+    EXPECT_EQ(posk.backColor(), layouts::kDarkGreen);
     MoveOver(wwa);  // a fast move across the gap: no move over the background
-    EXPECT_EQ(posk.BackStyle(), 1);
-    EXPECT_EQ(wwa.BackStyle(), 1);
-    MoveOver(main.Text1);  // another control resets nothing
-    EXPECT_EQ(posk.BackStyle(), 1);
+    EXPECT_TRUE(posk.isOpaque());
+    EXPECT_TRUE(wwa.isOpaque());
+    MoveOver(main.searchBox);  // another control resets nothing
+    EXPECT_TRUE(posk.isOpaque());
 
     MoveOver(main, {20, 500});
     for (const char* name : {"Label6", "Label7", "Label8", "Label9"}) {
-        EXPECT_EQ(main.label(name).BackStyle(), 0) << name;
-        EXPECT_EQ(main.label(name).ForeColor(), layouts::kGreen) << name;
+        EXPECT_FALSE(main.label(name).isOpaque()) << name;
+        EXPECT_EQ(main.label(name).foreColor(), layouts::kGreen) << name;
     }
 }
 
 TEST(MenuLabels, CloseAndMinimiseNeverChangeColour) {
     Program program;
-    windows::Form1& main = StartUp(program);
+    windows::MainWindow& main = StartUp(program);
     for (const char* name : {"Label2", "Label3"}) {
         platform::Label& label = main.label(name);
-        const auto before = std::tuple(label.BackStyle(), label.BackColor(), label.ForeColor());
+        const auto before = std::tuple(label.isOpaque(), label.backColor(), label.foreColor());
         MoveOver(label);
         MoveOver(main, {20, 500});
-        EXPECT_EQ(std::tuple(label.BackStyle(), label.BackColor(), label.ForeColor()), before) << name;
+        EXPECT_EQ(std::tuple(label.isOpaque(), label.backColor(), label.foreColor()), before) << name;
     }
 }
 
 TEST(MenuLabels, MinimiseMinimisesOnlyTheMainWindow) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    Click(main.label("Label6"));
-    Click(main.label("Label3"));
-    EXPECT_EQ(main.WindowState(), platform::kWindowStateMinimized);
-    EXPECT_EQ(program.forms.form2().WindowState(), platform::kWindowStateNormal);
-    EXPECT_TRUE(program.forms.form2().isVisible());
+    windows::MainWindow& main = StartUp(program);
+    click(main.label("Label6"));
+    click(main.label("Label3"));
+    EXPECT_TRUE(main.isMinimized());
+    EXPECT_FALSE(program.forms.keyboardWindow().isMinimized());
+    EXPECT_TRUE(program.forms.keyboardWindow().isVisible());
 }
 
 struct MenuCase {
@@ -258,12 +258,12 @@ class MenuLabelClick : public testing::TestWithParam<MenuCase> {};
 
 TEST_P(MenuLabelClick, OpensOneWindowHoweverOftenClicked) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    Click(main.label(GetParam().label));
+    windows::MainWindow& main = StartUp(program);
+    click(main.label(GetParam().label));
     QWidget* first = GetParam().window(program.forms);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
-    Click(main.label(GetParam().label));
+    click(main.label(GetParam().label));
     EXPECT_EQ(GetParam().window(program.forms), first);
     int shown = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) shown += w->objectName() == first->objectName() && w->isVisible();
@@ -273,89 +273,89 @@ TEST_P(MenuLabelClick, OpensOneWindowHoweverOftenClicked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Labels, MenuLabelClick,
-    testing::Values(MenuCase{"Label6", [](windows::Forms& f) -> QWidget* { return f.form2.ifLoaded(); }},
-                    MenuCase{"Label7", [](windows::Forms& f) -> QWidget* { return f.form3.ifLoaded(); }},
-                    MenuCase{"Label8", [](windows::Forms& f) -> QWidget* { return f.form4.ifLoaded(); }},
-                    MenuCase{"Label9", [](windows::Forms& f) -> QWidget* { return f.form5.ifLoaded(); }},
-                    MenuCase{"Label2", [](windows::Forms& f) -> QWidget* { return f.form9.ifLoaded(); }}),
+    testing::Values(MenuCase{"Label6", [](windows::Forms& f) -> QWidget* { return f.keyboardWindow.ifLoaded(); }},
+                    MenuCase{"Label7", [](windows::Forms& f) -> QWidget* { return f.whoWeAreWindow.ifLoaded(); }},
+                    MenuCase{"Label8", [](windows::Forms& f) -> QWidget* { return f.helpWindow.ifLoaded(); }},
+                    MenuCase{"Label9", [](windows::Forms& f) -> QWidget* { return f.termsWindow.ifLoaded(); }},
+                    MenuCase{"Label2", [](windows::Forms& f) -> QWidget* { return f.exitWindow.ifLoaded(); }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Magnifier, OpensWithTheCurrentEntryAndLeavesTheMainWindowAsItWas) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    main.List1.setListIndex(0);
-    Click(main.image("Image2"));
-    windows::Form10& magnifier = program.forms.form10();
+    windows::MainWindow& main = StartUp(program);
+    main.wordList.setListIndex(0);
+    click(main.image("Image2"));
+    windows::MagnifierWindow& magnifier = program.forms.magnifierWindow();
     EXPECT_TRUE(magnifier.isVisible());
-    EXPECT_EQ(magnifier.Text1.Text(), MeaningOf(0));
-    EXPECT_EQ(magnifier.Text2.Text(), OriginOf(0));
+    EXPECT_EQ(magnifier.largeMeaning.text(), MeaningOf(0));
+    EXPECT_EQ(magnifier.largeOrigin.text(), OriginOf(0));
     ExpectShows(main, 0);
-    EXPECT_DOUBLE_EQ(magnifier.Text1.FontSize(), 14.25);
-    EXPECT_DOUBLE_EQ(magnifier.Text2.FontSize(), 14.25);
+    EXPECT_DOUBLE_EQ(magnifier.largeMeaning.fontSize(), 14.25);
+    EXPECT_DOUBLE_EQ(magnifier.largeOrigin.fontSize(), 14.25);
 }
 
 TEST(Magnifier, WithNothingSelectedBothBoxesAreEmpty) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    Click(main.image("Image2"));
-    EXPECT_TRUE(program.forms.form10().Text1.Text().isEmpty());
-    EXPECT_TRUE(program.forms.form10().Text2.Text().isEmpty());
+    windows::MainWindow& main = StartUp(program);
+    click(main.image("Image2"));
+    EXPECT_TRUE(program.forms.magnifierWindow().largeMeaning.text().isEmpty());
+    EXPECT_TRUE(program.forms.magnifierWindow().largeOrigin.text().isEmpty());
 }
 
 TEST(Magnifier, SizePicturesSetFixedSizesUntilReopened) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    main.List1.setListIndex(3);
-    Click(main.image("Image2"));
-    windows::Form10* magnifier = &program.forms.form10();
-    Click(magnifier->image("Image3"));
-    EXPECT_DOUBLE_EQ(magnifier->Text1.FontSize(), 14);
-    EXPECT_DOUBLE_EQ(magnifier->Text2.FontSize(), 14);
-    Click(magnifier->image("Image2"));
-    Click(magnifier->image("Image2"));
-    EXPECT_DOUBLE_EQ(magnifier->Text1.FontSize(), 16);
-    EXPECT_DOUBLE_EQ(magnifier->Text2.FontSize(), 16);
+    windows::MainWindow& main = StartUp(program);
+    main.wordList.setListIndex(3);
+    click(main.image("Image2"));
+    windows::MagnifierWindow* magnifier = &program.forms.magnifierWindow();
+    click(magnifier->image("Image3"));
+    EXPECT_DOUBLE_EQ(magnifier->largeMeaning.fontSize(), 14);
+    EXPECT_DOUBLE_EQ(magnifier->largeOrigin.fontSize(), 14);
+    click(magnifier->image("Image2"));
+    click(magnifier->image("Image2"));
+    EXPECT_DOUBLE_EQ(magnifier->largeMeaning.fontSize(), 16);
+    EXPECT_DOUBLE_EQ(magnifier->largeOrigin.fontSize(), 16);
 
     // Later selections do not follow; the button copies them again, size kept.
-    main.List1.setListIndex(38);
-    EXPECT_EQ(magnifier->Text1.Text(), MeaningOf(3));
-    Click(main.image("Image2"));
-    EXPECT_EQ(&program.forms.form10(), magnifier);
-    EXPECT_EQ(magnifier->Text1.Text(), MeaningOf(38));
-    EXPECT_EQ(magnifier->Text2.Text(), OriginOf(38));
-    EXPECT_DOUBLE_EQ(magnifier->Text1.FontSize(), 16);
+    main.wordList.setListIndex(38);
+    EXPECT_EQ(magnifier->largeMeaning.text(), MeaningOf(3));
+    click(main.image("Image2"));
+    EXPECT_EQ(&program.forms.magnifierWindow(), magnifier);
+    EXPECT_EQ(magnifier->largeMeaning.text(), MeaningOf(38));
+    EXPECT_EQ(magnifier->largeOrigin.text(), OriginOf(38));
+    EXPECT_DOUBLE_EQ(magnifier->largeMeaning.fontSize(), 16);
 
     // Closed and opened again: the layout's size, and the text copied again.
-    Click(magnifier->image("Image1"));
-    DestroyUnloaded();
-    main.List1.setListIndex(5);
-    Click(main.image("Image2"));
-    EXPECT_DOUBLE_EQ(program.forms.form10().Text1.FontSize(), 14.25);
-    EXPECT_EQ(program.forms.form10().Text1.Text(), MeaningOf(5));
+    click(magnifier->image("Image1"));
+    destroyUnloaded();
+    main.wordList.setListIndex(5);
+    click(main.image("Image2"));
+    EXPECT_DOUBLE_EQ(program.forms.magnifierWindow().largeMeaning.fontSize(), 14.25);
+    EXPECT_EQ(program.forms.magnifierWindow().largeMeaning.text(), MeaningOf(5));
 }
 
 TEST(ExitWindow, NoReturnsToTheProgramAsItWas) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    Type(*main.Text1.lineEdit(), "DG");
-    Click(main.label("Label2"));
-    windows::Form9* exit = &program.forms.form9();
-    Click(main.label("Label2"));  // a second click leaves one exit window
-    EXPECT_EQ(&program.forms.form9(), exit);
-    Click(exit->image("Image2"));
-    EXPECT_FALSE(program.forms.form9.isLoaded());
+    windows::MainWindow& main = StartUp(program);
+    Type(*main.searchBox.lineEdit(), "DG");
+    click(main.label("Label2"));
+    windows::ExitWindow* exit = &program.forms.exitWindow();
+    click(main.label("Label2"));  // a second click leaves one exit window
+    EXPECT_EQ(&program.forms.exitWindow(), exit);
+    click(exit->image("Image2"));
+    EXPECT_FALSE(program.forms.exitWindow.isLoaded());
     EXPECT_EQ(program.quits, 0);
-    EXPECT_EQ(main.Text1.Text(), "DG");
+    EXPECT_EQ(main.searchBox.text(), "DG");
     ExpectShows(main, 7);
 }
 
 TEST(ExitWindow, YesEndsTheProgramWithEveryWindowOpen) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    for (const char* menu : {"Label6", "Label7", "Label8", "Label9"}) Click(main.label(menu));
-    Click(main.image("Image2"));
-    Click(main.label("Label2"));
-    Click(program.forms.form9().image("Image1"));
+    windows::MainWindow& main = StartUp(program);
+    for (const char* menu : {"Label6", "Label7", "Label8", "Label9"}) click(main.label(menu));
+    click(main.image("Image2"));
+    click(main.label("Label2"));
+    click(program.forms.exitWindow().image("Image1"));
     EXPECT_EQ(program.quits, 1);
     EXPECT_TRUE(program.forms.hasEnded());
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -363,9 +363,9 @@ TEST(ExitWindow, YesEndsTheProgramWithEveryWindowOpen) {
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         }
     }
-    EXPECT_FALSE(program.forms.form1.isLoaded());
-    EXPECT_FALSE(program.forms.form2.isLoaded());
-    EXPECT_FALSE(program.forms.form10.isLoaded());
+    EXPECT_FALSE(program.forms.mainWindow.isLoaded());
+    EXPECT_FALSE(program.forms.keyboardWindow.isLoaded());
+    EXPECT_FALSE(program.forms.magnifierWindow.isLoaded());
 }
 
 // Unicode Bengali in the search box: typed by a Unicode keyboard, mixed with
@@ -382,11 +382,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MainWindow, OnScreenKeysAfterUnicodeTypingSearchTheWholeText) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    Type(*main.Text1.lineEdit(), u"অ"_s);
+    windows::MainWindow& main = StartUp(program);
+    Type(*main.searchBox.lineEdit(), u"অ"_s);
     ExpectShows(main, 0);
-    Click(program.forms.form2().image("Image6"));  // the key for cha: "P"
-    EXPECT_EQ(main.Text1.Text(), u"অP"_s);
+    click(program.forms.keyboardWindow().image("Image6"));  // the key for cha: "P"
+    EXPECT_EQ(main.searchBox.text(), u"অP"_s);
     ExpectShows(main, 1);
 }
 
@@ -400,13 +400,9 @@ QByteArray ClipboardCodes() {
 }
 
 void SelectAllAndCopy(platform::TextBox& box) {
-    if (QLineEdit* line = box.lineEdit()) {
-        line->selectAll();
-        QTest::keySequence(line, QKeySequence::Copy);
-    } else {
-        box.plainTextEdit()->selectAll();
-        QTest::keySequence(box.plainTextEdit(), QKeySequence::Copy);
-    }
+    if (auto* line = qobject_cast<QLineEdit*>(box.editor())) line->selectAll();
+    else qobject_cast<QPlainTextEdit*>(box.editor())->selectAll();
+    QTest::keySequence(box.editor(), QKeySequence::Copy);
 }
 
 }  // namespace
@@ -415,11 +411,11 @@ void SelectAllAndCopy(platform::TextBox& box) {
 // codes under the program's own type.
 TEST(Clipboard, GlyphBoxesCopyUnicodeAndTheirCodes) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    main.List1.setListIndex(4);
-    Click(main.image("Image2"));  // the magnifier, with the same entry
-    windows::Form10& magnifier = program.forms.form10();
-    Type(*main.Text1.lineEdit(), glyphText("AvB\x87jwm"));
+    windows::MainWindow& main = StartUp(program);
+    main.wordList.setListIndex(4);
+    click(main.image("Image2"));  // the magnifier, with the same entry
+    windows::MagnifierWindow& magnifier = program.forms.magnifierWindow();
+    Type(*main.searchBox.lineEdit(), glyphText("AvB\x87jwm"));
     struct Box {
         const char* name;
         platform::TextBox& box;
@@ -427,10 +423,10 @@ TEST(Clipboard, GlyphBoxesCopyUnicodeAndTheirCodes) {
         QByteArray codes;
     };
     const Box boxes[] = {
-        {"search", main.Text1, u"আইলেসি"_s, QByteArray("AvB\x87jwm")},
-        {"meaning", main.Text2, u"এসেছি"_s, QByteArray("G\x87mwQ")},
-        {"magnified meaning", magnifier.Text1, u"এসেছি"_s, QByteArray("G\x87mwQ")},
-        {"magnified origin", magnifier.Text2, u"চর্যাপদ এর ব্যাকরণ"_s, QByteArray("Phv\xA9" "c` Gi e\xA8vKiY")},
+        {"search", main.searchBox, u"আইলেসি"_s, QByteArray("AvB\x87jwm")},
+        {"meaning", main.meaningBox, u"এসেছি"_s, QByteArray("G\x87mwQ")},
+        {"magnified meaning", magnifier.largeMeaning, u"এসেছি"_s, QByteArray("G\x87mwQ")},
+        {"magnified origin", magnifier.largeOrigin, u"চর্যাপদ এর ব্যাকরণ"_s, QByteArray("Phv\xA9" "c` Gi e\xA8vKiY")},
     };
     for (const Box& b : boxes) {
         Clipboard().clear();
@@ -442,12 +438,12 @@ TEST(Clipboard, GlyphBoxesCopyUnicodeAndTheirCodes) {
 
 TEST(Clipboard, TermsBoxCopiesItsLatinTextUnchanged) {
     Program program;
-    program.forms.form5().Show();
-    platform::TextBox& terms = program.forms.form5().textBox("Text1");
-    ASSERT_FALSE(terms.Text().isEmpty());
+    program.forms.termsWindow().present();
+    platform::TextBox& terms = program.forms.termsWindow().textBox("Text1");
+    ASSERT_FALSE(terms.text().isEmpty());
     Clipboard().clear();
     SelectAllAndCopy(terms);
-    EXPECT_EQ(Clipboard().text(), terms.Text().replace(u"\r\n"_s, u"\n"_s));
+    EXPECT_EQ(Clipboard().text(), terms.text().replace(u"\r\n"_s, u"\n"_s));
     EXPECT_TRUE(ClipboardCodes().isEmpty());
 }
 
@@ -455,16 +451,16 @@ TEST(Clipboard, TermsBoxCopiesItsLatinTextUnchanged) {
 // back, not their Unicode reading, and the search runs once on them.
 TEST(Clipboard, PasteIntoTheSearchBoxRestoresTheExactCodes) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    main.List1.setListIndex(15);
-    SelectAllAndCopy(main.Text2);
-    QTest::keySequence(main.Text1.lineEdit(), QKeySequence::Paste);
-    EXPECT_EQ(main.Text1.Text(), MeaningOf(15));
+    windows::MainWindow& main = StartUp(program);
+    main.wordList.setListIndex(15);
+    SelectAllAndCopy(main.meaningBox);
+    QTest::keySequence(main.searchBox.lineEdit(), QKeySequence::Paste);
+    EXPECT_EQ(main.searchBox.text(), MeaningOf(15));
     ExpectShows(main, -1);  // no headword begins with this meaning
-    main.Text1.setText(QString());
+    main.searchBox.setText(QString());
     Clipboard().setMimeData(platform::glyphMimeData(glyphText(core::Headword(15))));
-    QTest::keySequence(main.Text1.lineEdit(), QKeySequence::Paste);
-    EXPECT_EQ(main.Text1.Text(), glyphText(core::Headword(15)));
+    QTest::keySequence(main.searchBox.lineEdit(), QKeySequence::Paste);
+    EXPECT_EQ(main.searchBox.text(), glyphText(core::Headword(15)));
     ExpectShows(main, 15);
 }
 
@@ -480,10 +476,10 @@ class PastingPlainText : public testing::TestWithParam<PasteCase> {};
 
 TEST_P(PastingPlainText, SearchesAsTyped) {
     Program program;
-    windows::Form1& main = StartUp(program);
+    windows::MainWindow& main = StartUp(program);
     Clipboard().setText(GetParam().plain);
-    QTest::keySequence(main.Text1.lineEdit(), QKeySequence::Paste);
-    EXPECT_EQ(main.Text1.Text(), GetParam().inBox.isNull() ? GetParam().plain : GetParam().inBox);
+    QTest::keySequence(main.searchBox.lineEdit(), QKeySequence::Paste);
+    EXPECT_EQ(main.searchBox.text(), GetParam().inBox.isNull() ? GetParam().plain : GetParam().inBox);
     ExpectShows(main, GetParam().row);
 }
 
@@ -503,12 +499,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Clipboard, CutFromTheSearchBoxEmptiesItAndClearsTheSelection) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    Type(*main.Text1.lineEdit(), u"Kj"_s);
+    windows::MainWindow& main = StartUp(program);
+    Type(*main.searchBox.lineEdit(), u"Kj"_s);
     ExpectShows(main, 9);
-    main.Text1.lineEdit()->selectAll();
-    QTest::keySequence(main.Text1.lineEdit(), QKeySequence::Cut);
-    EXPECT_TRUE(main.Text1.Text().isEmpty());
+    main.searchBox.lineEdit()->selectAll();
+    QTest::keySequence(main.searchBox.lineEdit(), QKeySequence::Cut);
+    EXPECT_TRUE(main.searchBox.text().isEmpty());
     ExpectShows(main, -1);
     EXPECT_EQ(Clipboard().text(), u"কল"_s);
     EXPECT_EQ(ClipboardCodes(), QByteArray("Kj"));
@@ -517,9 +513,9 @@ TEST(Clipboard, CutFromTheSearchBoxEmptiesItAndClearsTheSelection) {
 // The context menu's copy takes the same path as the keys.
 TEST(Clipboard, ContextMenuCopyGivesUnicode) {
     Program program;
-    windows::Form1& main = StartUp(program);
-    main.List1.setListIndex(4);
-    QLineEdit& meaning = *main.Text2.lineEdit();
+    windows::MainWindow& main = StartUp(program);
+    main.wordList.setListIndex(4);
+    QLineEdit& meaning = *main.meaningBox.lineEdit();
     meaning.selectAll();
     Clipboard().clear();
     QContextMenuEvent event(QContextMenuEvent::Mouse, meaning.rect().center(),

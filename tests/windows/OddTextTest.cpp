@@ -5,7 +5,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/GlyphText.h"
-#include "windows/Form1.h"
+#include "windows/MainWindow.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -41,7 +41,7 @@ struct Shaped {
     QStringList families;
 };
 
-Shaped Shape(const QString& text, const QFont& font) {
+Shaped shape(const QString& text, const QFont& font) {
     QTextLayout layout(text, font);
     layout.beginLayout();
     layout.createLine().setLineWidth(1e6);
@@ -55,37 +55,37 @@ Shaped Shape(const QString& text, const QFont& font) {
 }
 
 // The search box alone, as drawn with `text`.
-QImage Draw(windows::Form1& main, const QString& text) {
-    main.Text1.setText(text);
-    return main.Text1.grab().toImage();
+QImage Draw(windows::MainWindow& main, const QString& text) {
+    main.searchBox.setText(text);
+    return main.searchBox.grab().toImage();
 }
 
 class OddSearchText : public testing::TestWithParam<OddText> {};
 
 TEST_P(OddSearchText, ShowsMissingGlyphBoxesAndLeavesTheRestAlone) {
     Program program;
-    windows::Form1& main = program.forms.form1();
-    main.Show();
+    windows::MainWindow& main = program.forms.mainWindow();
+    main.present();
     const QString odd = QString::fromStdU16String(GetParam().text);
-    const QFont font = main.Text1.lineEdit()->font();
-    ASSERT_EQ(font.family(), platform::GlyphFamily());
+    const QFont font = main.searchBox.lineEdit()->font();
+    ASSERT_EQ(font.family(), platform::glyphFamily());
 
     // Glyphs: those of the codes around it, and between them only boxes
     // (glyph 0 of the glyph font), none from another font.
-    const Shaped shaped = Shape(kBefore + odd + kAfter, font);
-    QList<quint32> expected = Shape(kBefore, font).glyphs;
+    const Shaped shaped = shape(kBefore + odd + kAfter, font);
+    QList<quint32> expected = shape(kBefore, font).glyphs;
     for (int i = 0; i < GetParam().boxes; ++i) expected.append(0);
-    expected += Shape(kAfter, font).glyphs;
+    expected += shape(kAfter, font).glyphs;
     EXPECT_EQ(shaped.glyphs, expected);
     for (const QString& family : shaped.families) {
-        EXPECT_EQ(family, platform::GlyphFamily());
+        EXPECT_EQ(family, platform::glyphFamily());
     }
 
     // Pixels: the codes before it are drawn as without it, and the box is ink.
     const QImage plain = Draw(main, kBefore + kAfter);
     const QImage withOdd = Draw(main, kBefore + odd + kAfter);
     ASSERT_EQ(plain.size(), withOdd.size());
-    const QLineEdit& edit = *main.Text1.lineEdit();
+    const QLineEdit& edit = *main.searchBox.lineEdit();
     const int textLeft = edit.contentsRect().left() + edit.textMargins().left() + 2;  // QLineEdit's own margin
     const qreal before = QFontMetricsF(font).horizontalAdvance(kBefore);
     const int unchangedUpTo = textLeft + static_cast<int>(before) - 1;
@@ -95,8 +95,8 @@ TEST_P(OddSearchText, ShowsMissingGlyphBoxesAndLeavesTheRestAlone) {
     }
 
     // A defined search result: no headword begins with such a text.
-    EXPECT_EQ(main.List1.ListIndex(), -1);
-    EXPECT_EQ(main.Text2.Text(), QString());
+    EXPECT_EQ(main.wordList.listIndex(), -1);
+    EXPECT_EQ(main.meaningBox.text(), QString());
     main.grab();  // the whole window draws
 }
 

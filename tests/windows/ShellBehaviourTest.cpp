@@ -4,10 +4,10 @@
 #include "WindowTestSupport.h"
 
 #include "platform/Application.h"
-#include "windows/Form1.h"
-#include "windows/Form3.h"
-#include "windows/Form7.h"
-#include "windows/Form9.h"
+#include "windows/MainWindow.h"
+#include "windows/WhoWeAreWindow.h"
+#include "windows/SplashWindow.h"
+#include "windows/ExitWindow.h"
 #include "tests/support/TestApplication.h"
 
 #include <QSignalSpy>
@@ -34,10 +34,10 @@ QPoint BackgroundPoint(const QWidget& window) {
 
 // A window of a fresh program, shown, with the moves it starts counted.
 struct WatchedWindow {
-    explicit WatchedWindow(const NamedWindow& named) : window(named.open(program.forms)) { window.Show(); }
+    explicit WatchedWindow(const NamedWindow& named) : window(named.open(program.forms)) { window.present(); }
     Program program;
     shell::BorderlessWindow& window;
-    QSignalSpy drags{&window, &shell::BorderlessWindow::DragStarted};
+    QSignalSpy drags{&window, &shell::BorderlessWindow::dragStarted};
 };
 
 }  // namespace
@@ -146,7 +146,7 @@ TEST(SplashWindow, CannotBeMovedOrClosedByTheUser) {
     QTest::mouseRelease(&splash, Qt::LeftButton, Qt::NoModifier, BackgroundPoint(splash));
     EXPECT_EQ(run.drags.count(), 0);
     splash.close();  // the desktop's close request
-    EXPECT_TRUE(run.program.forms.form7.isLoaded());
+    EXPECT_TRUE(run.program.forms.splashWindow.isLoaded());
     EXPECT_TRUE(splash.isVisible());
 }
 
@@ -166,10 +166,10 @@ TEST(ExitWindow, MovesOnlyWhilePointerMovesWithAButtonHeld) {
     EXPECT_EQ(run.drags.count(), 1);
 }
 
-TEST(ManualMove, FollowsThePointerUntilTheButtonIsReleased) {
+TEST(manualMove, FollowsThePointerUntilTheButtonIsReleased) {
     Program program;
-    windows::Form3& window = program.forms.form3();
-    window.Show();
+    windows::WhoWeAreWindow& window = program.forms.whoWeAreWindow();
+    window.present();
     const QPoint start = window.pos();
     const QPoint at = BackgroundPoint(window);
     QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, at);
@@ -194,13 +194,13 @@ class ClosePicture : public testing::TestWithParam<CloseCase> {};
 
 TEST_P(ClosePicture, UnloadsOnlyItsWindow) {
     Program program;
-    program.forms.form1().Show();
+    program.forms.mainWindow().present();
     shell::BorderlessWindow& window = GetParam().window.open(program.forms);
-    window.Show();
-    Click(window.image(GetParam().closePicture));
+    window.present();
+    click(window.image(GetParam().closePicture));
     EXPECT_FALSE(GetParam().window.isLoaded(program.forms));
-    EXPECT_TRUE(program.forms.form1.isLoaded());
-    EXPECT_TRUE(program.forms.form1().isVisible());
+    EXPECT_TRUE(program.forms.mainWindow.isLoaded());
+    EXPECT_TRUE(program.forms.mainWindow().isVisible());
     EXPECT_EQ(program.quits, 0);
 }
 
@@ -216,7 +216,7 @@ class DesktopClose : public testing::TestWithParam<NamedWindow> {};
 TEST_P(DesktopClose, ActsAsTheClosePicture) {
     Program program;
     shell::BorderlessWindow& window = GetParam().open(program.forms);
-    window.Show();
+    window.present();
     window.close();
     EXPECT_FALSE(GetParam().isLoaded(program.forms));
 }
@@ -226,23 +226,23 @@ INSTANTIATE_TEST_SUITE_P(Windows, DesktopClose, testing::Values(WindowOf("Form2"
 
 TEST(DesktopClose, OnTheMainWindowAsksToExit) {
     Program program;
-    windows::Form1& main = program.forms.form1();
-    main.Show();
+    windows::MainWindow& main = program.forms.mainWindow();
+    main.present();
     main.close();
-    EXPECT_TRUE(program.forms.form1.isLoaded());
+    EXPECT_TRUE(program.forms.mainWindow.isLoaded());
     EXPECT_TRUE(main.isVisible());
-    ASSERT_TRUE(program.forms.form9.isLoaded());
-    EXPECT_TRUE(program.forms.form9().isVisible());
+    ASSERT_TRUE(program.forms.exitWindow.isLoaded());
+    EXPECT_TRUE(program.forms.exitWindow().isVisible());
     EXPECT_EQ(program.quits, 0);
 }
 
 TEST(Reopening, BuildsTheWindowAfreshWithItsOutline) {
     Program program;
-    windows::Form3* first = &program.forms.form3();
-    first->Show();
-    Click(first->image("Image1"));
-    DestroyUnloaded();
-    windows::Form3& second = program.forms.form3();
+    windows::WhoWeAreWindow* first = &program.forms.whoWeAreWindow();
+    first->present();
+    click(first->image("Image1"));
+    destroyUnloaded();
+    windows::WhoWeAreWindow& second = program.forms.whoWeAreWindow();
     EXPECT_FALSE(second.mask().isEmpty());
     EXPECT_FALSE(second.isVisible());
 }
@@ -260,6 +260,6 @@ TEST(UntrappedErrors, AreReportedAndTheProgramGoesOn) {
 
 TEST(UntrappedErrors, AMissingControlIsAClearError) {
     Program program;
-    EXPECT_THROW(program.forms.form1().label("Label99"), std::logic_error);
-    EXPECT_THROW(program.forms.form1().image("Label6"), std::logic_error);  // wrong kind
+    EXPECT_THROW(program.forms.mainWindow().label("Label99"), std::logic_error);
+    EXPECT_THROW(program.forms.mainWindow().image("Label6"), std::logic_error);  // wrong kind
 }

@@ -7,8 +7,8 @@
 #include "WindowTestSupport.h"
 
 #include "platform/GlyphClipboard.h"
-#include "windows/Form1.h"
-#include "windows/Form2.h"
+#include "windows/MainWindow.h"
+#include "windows/KeyboardWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -139,18 +139,18 @@ TEST(TextEvents, EveryEditOfTheSearchBoxIsToldAsTheUnicodeCharactersItChanged) {
          },
          {"remove 0 কল", "insert 0 অ", "caret 1", "select -1 -1"}},
         {"a key of the keyboard window", "Kj", 1,
-         [](Program& program, QLineEdit&) { Click(program.forms.form2().image("Image1")); },
+         [](Program& program, QLineEdit&) { click(program.forms.keyboardWindow().image("Image1")); },
          {"insert 1 অ", "caret 2"}},
         {"the keyboard window's clear key", "Kj", 1,
-         [](Program& program, QLineEdit&) { Click(program.forms.form2().image("Image51")); },
+         [](Program& program, QLineEdit&) { click(program.forms.keyboardWindow().image("Image51")); },
          {"remove 0 কল", "caret 0"}},
     };
     for (const EditCase& c : cases) {
         Program program;
-        windows::Form1& main = OpenActiveMain(program);
-        program.forms.form2().Show();
-        QLineEdit& box = *main.Text1.lineEdit();
-        main.Text1.setText(c.text);
+        windows::MainWindow& main = OpenActiveMain(program);
+        program.forms.keyboardWindow().present();
+        QLineEdit& box = *main.searchBox.lineEdit();
+        main.searchBox.setText(c.text);
         if (c.caret < 0) box.selectAll(); else box.setCursorPosition(c.caret);
         StartRecording(&box);
         c.act(program, box);
@@ -162,15 +162,15 @@ TEST(TextEvents, EveryEditOfTheSearchBoxIsToldAsTheUnicodeCharactersItChanged) {
 // the new meaning, not the old one again.
 TEST(TextEvents, TheMeaningBoxTellsTheMeaningThatReplacedTheLastOne) {
     Program program;
-    windows::Form1& main = OpenActiveMain(program);
-    main.List1.setListIndex(0);  // অকিলেসেঁ: অক্লেশে: বিনা পরিশ্রমে
-    StartRecording(main.Text2.editor());
-    main.List1.setListIndex(1);
+    windows::MainWindow& main = OpenActiveMain(program);
+    main.wordList.setListIndex(0);  // অকিলেসেঁ: অক্লেশে: বিনা পরিশ্রমে
+    StartRecording(main.meaningBox.editor());
+    main.wordList.setListIndex(1);
     const std::vector<std::string> told = StopRecording();
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.front().rfind("remove ", 0), 0u) << told.front();
-    EXPECT_EQ(Utf8(QAccessible::queryAccessibleInterface(main.Text2.editor())->text(QAccessible::Value)),
-              Utf8(QAccessible::queryAccessibleInterface(main.Text2.editor())->textInterface()->text(0, 1000)));
+    EXPECT_EQ(Utf8(QAccessible::queryAccessibleInterface(main.meaningBox.editor())->text(QAccessible::Value)),
+              Utf8(QAccessible::queryAccessibleInterface(main.meaningBox.editor())->textInterface()->text(0, 1000)));
 }
 
 // Only the control with the keyboard focus reports focus: a search moves
@@ -178,14 +178,14 @@ TEST(TextEvents, TheMeaningBoxTellsTheMeaningThatReplacedTheLastOne) {
 // list lands on its current row.
 TEST(TextEvents, ASearchSelectsARowWithoutMovingTheFocus) {
     Program program;
-    windows::Form1& main = OpenActiveMain(program);
-    ASSERT_TRUE(main.Text1.editor()->hasFocus());
+    windows::MainWindow& main = OpenActiveMain(program);
+    ASSERT_TRUE(main.searchBox.editor()->hasFocus());
     StartRecording(nullptr);
-    Type(*main.Text1.lineEdit(), QStringLiteral("Kj"));
+    Type(*main.searchBox.lineEdit(), QStringLiteral("Kj"));
     const std::vector<std::string> typing = StopRecording();
     for (const std::string& event : typing) EXPECT_NE(event.rfind("focus", 0), 0u) << event;
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&main.List1);
-    const int row = main.List1.ListIndex();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&main.wordList);
+    const int row = main.wordList.listIndex();
     ASSERT_GE(row, 0);
     EXPECT_TRUE(list->child(row)->state().selected);
     EXPECT_FALSE(list->child(row)->state().focused);
@@ -195,17 +195,17 @@ TEST(TextEvents, ASearchSelectsARowWithoutMovingTheFocus) {
     // every change, and the list itself when it takes the focus: these
     // events, as Qt raises them, pass only where the keyboard focus is.
     const auto qtTellsFocus = [&main](int child) {
-        QAccessibleEvent event(&main.List1, QAccessible::Focus);
+        QAccessibleEvent event(&main.wordList, QAccessible::Focus);
         event.setChild(child);
         AsQtRaisesIt(event);
     };
-    StartRecording(&main.List1);
+    StartRecording(&main.wordList);
     qtTellsFocus(row);
     EXPECT_EQ(StopRecording(), std::vector<std::string>{});
 
-    Key(*main.Text1.editor(), Qt::Key_Tab);
-    ASSERT_TRUE(main.List1.hasFocus());
-    StartRecording(&main.List1);
+    Key(*main.searchBox.editor(), Qt::Key_Tab);
+    ASSERT_TRUE(main.wordList.hasFocus());
+    StartRecording(&main.wordList);
     qtTellsFocus(-1);
     EXPECT_EQ(StopRecording(), std::vector<std::string>{"focus List1 " + std::to_string(row)});
     EXPECT_TRUE(list->child(row)->state().focused);
@@ -218,17 +218,17 @@ TEST(TextEvents, ASearchSelectsARowWithoutMovingTheFocus) {
 // box first, takes that for the focus and skips the box's name.
 TEST(TextEvents, OnlyTheFocusedBoxTellsItsCaretAndNotOnTheWayIn) {
     Program program;
-    windows::Form1& main = OpenActiveMain(program);
-    QWidget* meaning = main.Text2.editor();
+    windows::MainWindow& main = OpenActiveMain(program);
+    QWidget* meaning = main.meaningBox.editor();
     StartRecording(meaning);
-    Type(*main.Text1.lineEdit(), QStringLiteral("Kj"));
+    Type(*main.searchBox.lineEdit(), QStringLiteral("Kj"));
     for (const std::string& event : StopRecording())
         EXPECT_TRUE(event.rfind("insert", 0) == 0 || event.rfind("remove", 0) == 0) << event;
-    Key(*main.Text1.editor(), Qt::Key_Tab);  // the list
+    Key(*main.searchBox.editor(), Qt::Key_Tab);  // the list
     StartRecording(meaning);
-    Key(main.List1, Qt::Key_Tab);  // the meaning box, which selects its text
+    Key(main.wordList, Qt::Key_Tab);  // the meaning box, which selects its text
     ASSERT_TRUE(meaning->hasFocus());
-    ASSERT_TRUE(main.Text2.lineEdit()->hasSelectedText());
+    ASSERT_TRUE(main.meaningBox.lineEdit()->hasSelectedText());
     // Qt 6.8 also tells the box's focus from the editor itself, which is
     // true; what must not come is a caret or a selection.
     for (const std::string& event : StopRecording())
@@ -242,14 +242,14 @@ TEST(TextEvents, OnlyTheFocusedBoxTellsItsCaretAndNotOnTheWayIn) {
 // Entering a list with no row selected lands on the list, which says so.
 TEST(TextEvents, EnteringAListWithNoRowSaysNoWordIsSelected) {
     Program program;
-    windows::Form1& main = OpenActiveMain(program);
-    main.List1.setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(main.List1.ListIndex(), -1);
-    StartRecording(&main.List1);
-    QAccessibleEvent event(&main.List1, QAccessible::Focus);
+    windows::MainWindow& main = OpenActiveMain(program);
+    main.wordList.setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(main.wordList.listIndex(), -1);
+    StartRecording(&main.wordList);
+    QAccessibleEvent event(&main.wordList, QAccessible::Focus);
     AsQtRaisesIt(event);
     EXPECT_EQ(StopRecording(), std::vector<std::string>{"focus List1"});
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&main.List1)->text(QAccessible::Description),
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&main.wordList)->text(QAccessible::Description),
               QStringLiteral("No word selected"));
 }
 

@@ -40,6 +40,6 @@ TEST(WindowTable, EachRowOpensItsOwnClass) {
         shell::BorderlessWindow& window = program.forms.open(row);
         EXPECT_EQ(window.metaObject()->className(), "windows::" + std::string(row.className));
         EXPECT_EQ(program.forms.ifLoaded(row), &window);
-        EXPECT_EQ(window.objectName().toStdString(), row.className);
+        EXPECT_EQ(window.objectName().toStdString(), row.layout().name);
     }
 }

@@ -24,12 +24,12 @@ namespace testing_support {
 // Counts the addresses handed to the desktop instead of starting a browser.
 class CountingShell final : public platform::Shell {
 public:
-    void Open(std::string_view address) override { opened.emplace_back(address); }
+    void open(std::string_view address) override { opened.emplace_back(address); }
     std::vector<std::string> opened;
 };
 
 // Unloaded windows are destroyed once control returns to the event loop.
-inline void DestroyUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+inline void destroyUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // One run of the program: its windows, a shell that records, and a quit
 // that is counted instead of leaving an event loop.
@@ -38,15 +38,15 @@ struct Program {
     int quits = 0;
     windows::Forms forms{shell, [this] { ++quits; }};
 
-    ~Program() { DestroyUnloaded(); }
+    ~Program() { destroyUnloaded(); }
 };
 
-inline void Click(QWidget& widget, QPoint at = {}) {
+inline void click(QWidget& widget, QPoint at = {}) {
     if (at.isNull()) at = widget.rect().center();
     QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-// A move over a widget with no button held (Form_MouseMove, label light-up).
+// A move over a widget with no button held (onBackgroundMouseMove, label light-up).
 inline void MoveOver(QWidget& widget, QPoint at = {}, Qt::MouseButtons held = Qt::NoButton) {
     if (at.isNull()) at = widget.rect().center();
     QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);

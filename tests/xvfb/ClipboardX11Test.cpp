@@ -4,8 +4,8 @@
 #include "core/WordTable.h"
 #include "platform/GlyphClipboard.h"
 #include "platform/GlyphText.h"
-#include "windows/Form1.h"
-#include "windows/Form7.h"
+#include "windows/MainWindow.h"
+#include "windows/SplashWindow.h"
 #include "windows/Forms.h"
 
 #include <QClipboard>
@@ -32,15 +32,15 @@ using platform::glyphText;
 constexpr int kWaitMs = 10000;  // only a broken X server takes this long
 
 struct Program {
-    windows::Forms forms{platform::DesktopShell(), [] {}};
-    windows::Form1& main;
+    windows::Forms forms{platform::desktopShell(), [] {}};
+    windows::MainWindow& main;
     Program() : main(StartUp(forms)) {}
     ~Program() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    static windows::Form1& StartUp(windows::Forms& forms) {
-        forms.form7().Show();
-        forms.form7().timer("Timer1").fire();
-        return forms.form1();
+    static windows::MainWindow& StartUp(windows::Forms& forms) {
+        forms.splashWindow().present();
+        forms.splashWindow().timer("Timer1").fire();
+        return forms.mainWindow();
     }
 };
 
@@ -87,8 +87,8 @@ const QString kCodesType = QString::fromLatin1(platform::kGlyphCodesMimeType);
 
 TEST(X11Clipboard, CopiedMeaningReachesOtherProgramsAsUnicodeAndCodes) {
     Program program;
-    program.main.List1.setListIndex(4);
-    QLineEdit& meaning = *program.main.Text2.lineEdit();
+    program.main.wordList.setListIndex(4);
+    QLineEdit& meaning = *program.main.meaningBox.lineEdit();
     meaning.selectAll();
     QTest::keySequence(&meaning, QKeySequence::Copy);
     EXPECT_EQ(QString::fromUtf8(ReadAsAnotherProgram(u"clipboard"_s)), u"এসেছি"_s);
@@ -98,7 +98,7 @@ TEST(X11Clipboard, CopiedMeaningReachesOtherProgramsAsUnicodeAndCodes) {
 // Selecting in the search box is enough for a middle-button paste elsewhere.
 TEST(X11Clipboard, SelectionBecomesThePrimarySelectionInUnicode) {
     Program program;
-    QLineEdit& search = *program.main.Text1.lineEdit();
+    QLineEdit& search = *program.main.searchBox.lineEdit();
     search.setText(glyphText(core::Headword(15)));
     QTest::keySequence(&search, QKeySequence::SelectAll);
     EXPECT_EQ(QString::fromUtf8(ReadAsAnotherProgram(u"primary"_s)), u"জোহা"_s);
@@ -109,7 +109,7 @@ TEST(X11Clipboard, SelectionBecomesThePrimarySelectionInUnicode) {
 // codes return and the search runs on them.
 TEST(X11Clipboard, CodesFromAnotherProgramPasteBackExactly) {
     Program program;
-    QLineEdit& search = *program.main.Text1.lineEdit();
+    QLineEdit& search = *program.main.searchBox.lineEdit();
     search.setText(glyphText(core::Headword(64)));
     search.selectAll();
     QTest::keySequence(&search, QKeySequence::Cut);
@@ -119,23 +119,23 @@ TEST(X11Clipboard, CodesFromAnotherProgramPasteBackExactly) {
     ForeignOwner owner(QClipboard::Clipboard, kCodesType, codes);
     QTest::keySequence(&search, QKeySequence::Paste);
     EXPECT_EQ(search.text(), glyphText(core::Headword(64)));
-    EXPECT_EQ(program.main.List1.ListIndex(), 64);
+    EXPECT_EQ(program.main.wordList.listIndex(), 64);
 }
 
 TEST(X11Clipboard, UnicodeFromAnotherProgramSearches) {
     Program program;
     ForeignOwner owner(QClipboard::Clipboard, u"UTF8_STRING"_s, u"জোহা"_s.toUtf8());
-    QLineEdit& search = *program.main.Text1.lineEdit();
+    QLineEdit& search = *program.main.searchBox.lineEdit();
     QTest::keySequence(&search, QKeySequence::Paste);
     EXPECT_EQ(search.text(), u"জোহা"_s);
-    EXPECT_EQ(program.main.List1.ListIndex(), 15);
+    EXPECT_EQ(program.main.wordList.listIndex(), 15);
 }
 
 TEST(X11Clipboard, MiddleButtonPastesThePrimarySelectionsCodes) {
     Program program;
     ForeignOwner owner(QClipboard::Selection, kCodesType, QByteArray("\x87Rvnv"));
-    QLineEdit& search = *program.main.Text1.lineEdit();
+    QLineEdit& search = *program.main.searchBox.lineEdit();
     QTest::mouseClick(&search, Qt::MiddleButton, Qt::NoModifier, search.rect().center());
     EXPECT_EQ(search.text(), glyphText("\x87Rvnv"));
-    EXPECT_EQ(program.main.List1.ListIndex(), 15);
+    EXPECT_EQ(program.main.wordList.listIndex(), 15);
 }

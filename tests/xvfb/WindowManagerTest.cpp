@@ -3,7 +3,7 @@
 // started the move is held. A press released without motion leaves it where
 // it is, and the next click reaches the control under the pointer.
 #include "platform/ListBox.h"
-#include "windows/Form1.h"
+#include "windows/MainWindow.h"
 #include "windows/Forms.h"
 
 #include <QProcess>
@@ -51,8 +51,8 @@ class WindowManagerMove : public testing::TestWithParam<MoveCase> {};
 
 TEST_P(WindowManagerMove, FollowsThePointerOnlyWhileTheButtonIsHeld) {
     const MoveCase& c = GetParam();
-    windows::Forms forms(platform::DesktopShell(), [] {});
-    windows::Form1& main = forms.form1();
+    windows::Forms forms(platform::desktopShell(), [] {});
+    windows::MainWindow& main = forms.mainWindow();
     const QPoint start = ShowOnScreen(main);
     PressCounter counter(main);
     const QPoint background = start + QPoint(200, 470);
@@ -68,10 +68,10 @@ TEST_P(WindowManagerMove, FollowsThePointerOnlyWhileTheButtonIsHeld) {
 
     // The pointer goes on to a row of the list and clicks it: the window
     // stays, and the click selects the row.
-    QListWidgetItem* row = main.List1.item(3);
-    const QPoint rowCentre = main.List1.viewport()->mapToGlobal(main.List1.visualItemRect(row).center());
+    QListWidgetItem* row = main.wordList.item(3);
+    const QPoint rowCentre = main.wordList.viewport()->mapToGlobal(main.wordList.visualItemRect(row).center());
     Pointer(At(rowCentre) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return main.List1.ListIndex() == 3; }, 20000)) << "the click did not arrive";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.wordList.listIndex() == 3; }, 20000)) << "the click did not arrive";
     EXPECT_EQ(PositionOnScreen(main), expected);
 }
 

@@ -1,12 +1,12 @@
 // Shows one window of the program by name, so that it can be looked at (and
-// screenshotted) without clicking through the program: window_viewer Form2
+// screenshotted) without clicking through the program: window_viewer KeyboardWindow
 // (a class or short name of the window table). The magnifier is opened from
 // the main window with row 38 selected, and the main window shows row 8, so
 // that their boxes hold text.
 #include "layouts/WindowLayouts.h"
 #include "platform/Application.h"
 #include "shell/BorderlessWindow.h"
-#include "windows/Form1.h"
+#include "windows/MainWindow.h"
 #include "windows/Forms.h"
 #include "windows/ProgramFonts.h"
 
@@ -30,11 +30,11 @@ int main(int argc, char** argv) {
     windows::RegisterProgramFonts();
     windows::Forms forms;
     if (row->shortName == "main") {
-        forms.form1().Text1.setText(QStringLiteral("Ki"));
+        forms.mainWindow().searchBox.setText(QStringLiteral("Ki"));
     } else if (row->shortName == "magnifier") {
-        forms.form1().List1.setListIndex(38);
-        forms.form1().image("Image2").Click();
+        forms.mainWindow().wordList.setListIndex(38);
+        forms.mainWindow().image("Image2").clicked();
     }
-    forms.open(*row).Show();
+    forms.open(*row).present();
     return app.exec();
 }

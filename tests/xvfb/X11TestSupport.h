@@ -30,7 +30,7 @@ inline QPoint PositionOnScreen(QWidget& window) {
 
 // Shows the window, waits until the server has drawn it, and says where it is.
 inline QPoint ShowOnScreen(platform::Form& window) {
-    window.Show();
+    window.present();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     return PositionOnScreen(window);
 }

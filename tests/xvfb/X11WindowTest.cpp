@@ -4,9 +4,9 @@
 #include "platform/RatioPicture.h"
 #include "platform/Screen.h"
 #include "tests/windows/NamedWindow.h"
-#include "windows/Form1.h"
-#include "windows/Form10.h"
-#include "windows/Form3.h"
+#include "windows/MainWindow.h"
+#include "windows/MagnifierWindow.h"
+#include "windows/WhoWeAreWindow.h"
 
 #include <QColor>
 #include <QFontInfo>
@@ -81,7 +81,7 @@ void Drag(QWidget& target, QPoint at, QPoint by) {
 }
 
 struct Program {
-    windows::Forms forms{platform::DesktopShell(), [] {}};
+    windows::Forms forms{platform::desktopShell(), [] {}};
 };
 
 struct ShapeCase {
@@ -164,13 +164,13 @@ TEST_P(XWindow, OutlinePictureAndTextFollowTheScreenScale) {
     platform::Form& window = GetParam().window.open(program.forms);
     ShowOnScreen(window);
     const layouts::WindowLayout& layout = window.layout();
-    const platform::TwipsPerPixel factors = platform::ScreenTwipsPerPixel();
+    const platform::TwipsPerPixel factors = platform::screenTwipsPerPixel();
     const qreal ratio = window.devicePixelRatioF();
     std::printf("%s: %g twips per pixel, pixel ratio %g\n", std::string(GetParam().window.name).c_str(), factors.x, ratio);
 
     // At a ratio that makes halves of device pixels, Qt rounds the size.
     EXPECT_PRED2(Near, window.rect(),
-                 platform::TwipsBoxToPixels(0, 0, layout.clientWidth, layout.clientHeight, factors));
+                 platform::twipsBoxToPixels(0, 0, layout.clientWidth, layout.clientHeight, factors));
     const QRect outline = window.mask().boundingRect();
     if (factors.x == 15.0f && factors.y == 15.0f) {
         EXPECT_EQ(outline, GetParam().extents);
@@ -187,7 +187,7 @@ TEST_P(XWindow, OutlinePictureAndTextFollowTheScreenScale) {
     // boxes at twice their place, over that band (a bare QListWidget does the
     // same): there the band is not looked at.
     const QImage drawn = window.grab().toImage();
-    EXPECT_EQ(drawn.size(), platform::RatioDeviceSize(window.size(), ratio));
+    EXPECT_EQ(drawn.size(), platform::ratioDeviceSize(window.size(), ratio));
     const QString resource = QString::fromUtf8(layouts::pictureAsset(layout.background).resource.data());
     platform::RatioPicture background(resource);
     const qreal scale = platform::kDrawnTwipsPerPixel / factors.x;
@@ -217,7 +217,7 @@ TEST_P(XWindow, OutlinePictureAndTextFollowTheScreenScale) {
 
 TEST(XDrag, PressAndDragOnTheBackgroundMovesTheWindow) {
     Program program;
-    windows::Form3& window = program.forms.form3();
+    windows::WhoWeAreWindow& window = program.forms.whoWeAreWindow();
     const QPoint start = ShowOnScreen(window);
     Drag(window, QPoint(200, 470), QPoint(60, 40));
     ASSERT_TRUE(QTest::qWaitFor([&] { return PositionOnScreen(window) != start; }, 5000));
@@ -226,7 +226,7 @@ TEST(XDrag, PressAndDragOnTheBackgroundMovesTheWindow) {
 
 TEST(XDrag, PressAndDragOnALabelLeavesTheWindowWhereItIs) {
     Program program;
-    windows::Form1& main = program.forms.form1();
+    windows::MainWindow& main = program.forms.mainWindow();
     const QPoint start = ShowOnScreen(main);
     platform::Label& help = main.label("Label8");
     Drag(help, help.rect().center(), QPoint(60, 40));
@@ -238,14 +238,14 @@ TEST(XDrag, PressAndDragOnALabelLeavesTheWindowWhereItIs) {
 // twips per pixel has halves to round (30 / 12 = 2.5 -> 2, 4230 / 12 = 352.5
 // -> 352). A run of this test is started at 120 dots per inch as well.
 TEST(ScreenFactor, MagnifierOutlineFollowsTheScreen) {
-    const platform::TwipsPerPixel factors = platform::ScreenTwipsPerPixel();
+    const platform::TwipsPerPixel factors = platform::screenTwipsPerPixel();
     if (const char* expected = std::getenv("EXPECTED_TWIPS_PER_PIXEL")) {
         ASSERT_EQ(factors.x, std::strtof(expected, nullptr));
     }
     ASSERT_TRUE(factors.x == 12.0f || factors.x == 15.0f) << factors.x;
     const QRect outline = factors.x == 12.0f ? QRect(QPoint(0, 2), QPoint(385, 351)) : QRect(QPoint(0, 2), QPoint(308, 281));
     Program program;
-    windows::Form10& magnifier = program.forms.form10();
+    windows::MagnifierWindow& magnifier = program.forms.magnifierWindow();
     ShowOnScreen(magnifier);
     EXPECT_EQ(magnifier.mask().boundingRect(), outline);
     EXPECT_EQ(ShapeExtents(magnifier), outline);

@@ -7,13 +7,13 @@ namespace windows {
 
 class Forms;
 
-class Form3 : public shell::BorderlessWindow {
+class WhoWeAreWindow : public shell::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit Form3(Forms& forms);
+    explicit WhoWeAreWindow(Forms& forms);
 
 private:
-    void Image1_Click();
+    void closeWindow();
 };
 
 }  // namespace windows

@@ -10,15 +10,15 @@ namespace windows {
 
 class Forms;
 
-class Form2 : public shell::BorderlessWindow {
+class KeyboardWindow : public shell::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit Form2(Forms& forms);
+    explicit KeyboardWindow(Forms& forms);
 
 private:
-    void LetterKey_Click(std::string_view glyphCode);  // Image1_Click ... Image50_Click
-    void Image51_Click();
-    void Image52_Click();
+    void typeLetter(std::string_view glyphCode);  // the keys Image1 ... Image50
+    void clearSearch();
+    void closeKeyboard();
 
     Forms& forms_;
 };

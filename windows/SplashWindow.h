@@ -8,18 +8,18 @@ namespace windows {
 
 class Forms;
 
-class Form7 : public shell::BorderlessWindow {
+class SplashWindow : public shell::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit Form7(Forms& forms);
+    explicit SplashWindow(Forms& forms);
 
 protected:
     // The splash cannot be moved or closed by the user.
-    void Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) override {}
-    void DesktopCloseRequested() override {}
+    void onBackgroundPress(Qt::MouseButton, Qt::KeyboardModifiers, int, int) override {}
+    void onDesktopClose() override {}
 
 private:
-    void Timer1_Timer();
+    void giveWayToMainWindow();
 
     Forms& forms_;
 };

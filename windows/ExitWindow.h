@@ -7,20 +7,20 @@ namespace windows {
 
 class Forms;
 
-class Form9 : public shell::BorderlessWindow {
+class ExitWindow : public shell::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit Form9(Forms& forms);
+    explicit ExitWindow(Forms& forms);
 
 protected:
     // This window starts its move on pointer movement over its background,
     // not on a press; the move only starts while a button is held.
-    void Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) override {}
-    void Form_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y) override;
+    void onBackgroundPress(Qt::MouseButton, Qt::KeyboardModifiers, int, int) override {}
+    void onBackgroundMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y) override;
 
 private:
-    void Image1_Click();
-    void Image2_Click();
+    void endProgram();
+    void closeWindow();
 
     Forms& forms_;
 };

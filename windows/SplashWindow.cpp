@@ -1,7 +1,7 @@
-#include "windows/Form7.h"
+#include "windows/SplashWindow.h"
 
 #include "layouts/WindowLayouts.h"
-#include "windows/Form1.h"
+#include "windows/MainWindow.h"
 #include "windows/Forms.h"
 #include "windows/ProgramFonts.h"
 
@@ -19,17 +19,17 @@ constexpr int kFontReadLeadMs = 500;
 
 }  // namespace
 
-Form7::Form7(Forms& forms) : BorderlessWindow(layouts::form7Layout()), forms_(forms) {
-    connect(&timer("Timer1"), &platform::Timer::Tick, this, &Form7::Timer1_Timer);
-    QTimer::singleShot(std::max(0, timer("Timer1").Interval() - kFontReadLeadMs), Qt::PreciseTimer, this,
+SplashWindow::SplashWindow(Forms& forms) : BorderlessWindow(layouts::form7Layout()), forms_(forms) {
+    connect(&timer("Timer1"), &platform::Timer::timeout, this, &SplashWindow::giveWayToMainWindow);
+    QTimer::singleShot(std::max(0, timer("Timer1").interval() - kFontReadLeadMs), Qt::PreciseTimer, this,
                        [] { RegisterProgramFonts(); });
 }
 
 // Unloading the splash stops its timer, so this runs once; the main window
 // appears only after the splash has gone.
-void Form7::Timer1_Timer() {
-    Unload();
-    forms_.form1().Show();
+void SplashWindow::giveWayToMainWindow() {
+    unload();
+    forms_.mainWindow().present();
 }
 
 }  // namespace windows

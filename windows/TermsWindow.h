@@ -7,16 +7,16 @@ namespace windows {
 
 class Forms;
 
-class Form5 : public shell::BorderlessWindow {
+class TermsWindow : public shell::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit Form5(Forms& forms);
+    explicit TermsWindow(Forms& forms);
 
 protected:
-    void Form_Load() override;
+    void onLoad() override;
 
 private:
-    void Image3_Click();
+    void closeWindow();
 };
 
 }  // namespace windows
