@@ -1,2 +1,3 @@
 #pragma once
+#include "../high/High.h"
 #include "high/High.h"
