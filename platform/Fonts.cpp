@@ -28,6 +28,20 @@ void InsertLatinSubstitutions() {
     (void)inserted;
 }
 
+// The bundled glyph font, registered on first use; the glyph face's own name
+// when it does not load.
+const QString& bundledFamily() {
+    static const QString family = [] {
+        QString loaded = addFontFile(QString::fromLatin1(kBundledGlyphFontResource));
+        if (loaded.isEmpty()) {
+            std::fprintf(stderr, "warning: the bundled glyph font did not load; Bengali text will not read\n");
+            loaded = QString::fromLatin1(kGlyphFace);
+        }
+        return loaded;
+    }();
+    return family;
+}
+
 }  // namespace
 
 QString codesNotDrawn(const QString& family, QStringView codes) {
@@ -72,15 +86,16 @@ QString registerBundledFonts(QStringView shownCodes) {
                      kGlyphFace, static_cast<int>(missing.size()), static_cast<int>(codes.size()),
                      qPrintable(listed.trimmed()), missing.size() > 8 ? " ..." : "");
     }
-    family = addFontFile(QString::fromLatin1(kBundledGlyphFontResource));
-    if (family.isEmpty()) {
-        std::fprintf(stderr, "warning: the bundled glyph font did not load; Bengali text will not read\n");
-        family = QString::fromLatin1(kGlyphFace);
-    }
+    family = bundledFamily();
     return family;
 }
 
-QString glyphFamily() { return registerBundledFonts({}); }
+QString glyphFamily() {
+    // Asked before the choice is made, the answer is the bundled font's and
+    // binds nothing: the choice needs the codes the program shows.
+    const QString& chosen = chosenGlyphFamily();
+    return chosen.isEmpty() ? bundledFamily() : chosen;
+}
 
 QFont makeFont(const layouts::FontSpec& spec) {
     InsertLatinSubstitutions();

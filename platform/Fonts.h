@@ -22,13 +22,13 @@ QString addFontFile(const QString& path);
 // the family for glyph-code text: an installed "SutonnyMJ" that draws every
 // one of `shownCodes` (the glyph codes the program shows, as characters), or
 // else the bundled font. Passing over an installed font that lacks codes is
-// said in one line on standard error. Only the first call chooses; every call
-// returns the family chosen.
+// said in one line on standard error. Only the first call chooses, whatever
+// glyphFamily() answered before it; every call returns the family chosen.
 QString registerBundledFonts(QStringView shownCodes);
 
 // The family that draws glyph-code text: the one registerBundledFonts chose,
-// or the bundled font's when nothing was registered yet (what draws then
-// cannot know which codes the program shows).
+// or, until it has chosen, the bundled font's (without choosing: what asks
+// that early cannot know which codes the program shows).
 QString glyphFamily();
 
 // The characters of `codes` that the font `family` has no glyph for (all of

@@ -9,7 +9,7 @@
 
 namespace windows {
 
-QString ShownGlyphCodes() {
+QString shownGlyphCodes() {
     std::array<bool, 256> shown{};
     auto add = [&shown](std::string_view text) {
         for (const unsigned char byte : text) shown[byte] = true;
@@ -26,6 +26,6 @@ QString ShownGlyphCodes() {
     return codes;
 }
 
-QString RegisterProgramFonts() { return platform::registerBundledFonts(ShownGlyphCodes()); }
+QString registerProgramFonts() { return platform::registerBundledFonts(shownGlyphCodes()); }
 
 }  // namespace windows

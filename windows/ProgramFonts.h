@@ -7,10 +7,10 @@ namespace windows {
 
 // Every glyph code the program shows, once each, as characters: the word
 // table's texts and the letters of the keyboard's keys.
-QString ShownGlyphCodes();
+QString shownGlyphCodes();
 
 // Registers the glyph font and the Latin substitutions for the glyph codes
 // above (platform::registerBundledFonts); returns the glyph-code family.
-QString RegisterProgramFonts();
+QString registerProgramFonts();
 
 }  // namespace windows

@@ -22,7 +22,7 @@ constexpr int kFontReadLeadMs = 500;
 SplashWindow::SplashWindow(Forms& forms) : BorderlessWindow(layouts::form7Layout()), forms_(forms) {
     connect(&timer("Timer1"), &platform::Timer::timeout, this, &SplashWindow::giveWayToMainWindow);
     QTimer::singleShot(std::max(0, timer("Timer1").interval() - kFontReadLeadMs), Qt::PreciseTimer, this,
-                       [] { RegisterProgramFonts(); });
+                       [] { registerProgramFonts(); });
 }
 
 // Unloading the splash stops its timer, so this runs once; the main window

@@ -465,7 +465,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soak: untrapped error: %s\n", message.c_str());
         std::_Exit(4);
     });
-    windows::RegisterProgramFonts();
+    windows::registerProgramFonts();
     std::printf("soak: seed %" PRIu64 ", %ld events (the same seed replays the same events)\n", seed, events);
     std::fflush(stdout);
     Soak soak(events, seed);

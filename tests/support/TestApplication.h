@@ -47,7 +47,7 @@ class TestApplication : public platform::Application {
 public:
     TestApplication(int& argc, char** argv) : platform::Application(argc, argv) {
         setErrorReporter(&ExpectedErrors::report);
-        windows::RegisterProgramFonts();
+        windows::registerProgramFonts();
     }
 };
 

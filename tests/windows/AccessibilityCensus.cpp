@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: %s\n", message.c_str());
         std::exit(1);
     });
-    windows::RegisterProgramFonts();
+    windows::registerProgramFonts();
     const bool verbose = argc > 1 && std::strcmp(argv[1], "-v") == 0;
     windows::Forms forms;
     forms.mainWindow().wordList.setListIndex(0);

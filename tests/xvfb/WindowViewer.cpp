@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: %s\n", message.c_str());
         std::exit(1);
     });
-    windows::RegisterProgramFonts();
+    windows::registerProgramFonts();
     windows::Forms forms;
     if (row->shortName == "main") {
         forms.mainWindow().searchBox.setText(QStringLiteral("Ki"));
