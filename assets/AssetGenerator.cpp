@@ -1,15 +1,18 @@
 // asset_generator: draws every picture of the catalogue (layouts/Assets.h) at
 // its exact size, once for each pixel ratio asked for, and writes them as PNG
 // files, named after their resources, into one folder ("x.png" at ratio 1,
-// "x@1.5x.png" at 1.5). The key faces are drawn with the glyph font.
+// "x@1.5x.png" at 1.5). The key faces, one for each letter key of the
+// keyboard's layout, are drawn with the glyph font.
 //
 // Usage: asset_generator --output DIR [--glyph-font FILE] [--ratios 1,1.5,...]
-//                        [NAME.png ...]
-// The names, when given, are the files the build expects; the run fails when
-// they differ from the catalogue's, so the two lists cannot drift apart.
+//                        [--qrc FILE]
+// --qrc writes the Qt resource list of every file drawn (under "/assets",
+// paths relative to the list's folder): the build embeds what the catalogue
+// and the layouts name, with no list of its own to keep in step.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
@@ -84,9 +87,20 @@ bool writePng(const QImage& image, const QString& path) {
     return file.commit();
 }
 
+// The resource list of `files`, each a path relative to the list's folder.
+bool writeResourceList(const QString& path, const QStringList& files) {
+    QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/assets\">\n";
+    for (const QString& file : files) text += "  <file>" + file.toHtmlEscaped().toUtf8() + "</file>\n";
+    text += "</qresource>\n</RCC>\n";
+    QSaveFile list(path);
+    if (!list.open(QIODevice::WriteOnly)) return false;
+    list.write(text);
+    return list.commit();
+}
+
 int usage() {
     std::fprintf(stderr,
-                 "usage: asset_generator --output DIR [--glyph-font FILE] [--ratios 1,1.5,...] [NAME.png ...]\n");
+                 "usage: asset_generator --output DIR [--glyph-font FILE] [--ratios 1,1.5,...] [--qrc FILE]\n");
     return 2;
 }
 
@@ -99,7 +113,7 @@ int main(int argc, char** argv) {
 
     QString outputDir;
     QString glyphFontPath;
-    QStringList expected;
+    QString resourceList;
     std::vector<qreal> ratios{1};
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -115,35 +129,15 @@ int main(int argc, char** argv) {
                 if (!ok || !(ratio > 0) || ratio > 8) return usage();
                 ratios.push_back(ratio);
             }
-        } else if (args[i].startsWith(QLatin1String("--"))) {
-            return usage();
+        } else if (args[i] == QLatin1String("--qrc") && i + 1 < args.size()) {
+            resourceList = args[++i];
         } else {
-            expected << args[i];
+            return usage();
         }
     }
     if (outputDir.isEmpty()) return usage();
 
     const std::vector<Job> jobs = catalogueJobs();
-    if (!expected.isEmpty()) {
-        QStringList produced;
-        for (const Job& job : jobs)
-            for (const qreal ratio : ratios) produced << platform::ratioResource(job.fileName, ratio);
-        QStringList missing;  // expected by the build, not in the catalogue
-        QStringList extra;    // in the catalogue, not expected by the build
-        for (const QString& name : expected)
-            if (!produced.contains(name)) missing << name;
-        for (const QString& name : produced)
-            if (!expected.contains(name)) extra << name;
-        if (!missing.isEmpty() || !extra.isEmpty()) {
-            std::fprintf(stderr,
-                         "asset_generator: the build's list of pictures differs from the catalogue\n"
-                         "  listed but not in the catalogue: %s\n"
-                         "  in the catalogue but not listed: %s\n",
-                         qPrintable(missing.join(QLatin1Char(' '))), qPrintable(extra.join(QLatin1Char(' '))));
-            return 1;
-        }
-    }
-
     if (!QDir().mkpath(outputDir)) {
         std::fprintf(stderr, "asset_generator: cannot create %s\n", qPrintable(outputDir));
         return 1;
@@ -152,6 +146,7 @@ int main(int argc, char** argv) {
     assets::PictureFonts fonts = assets::resolvePictureFonts();
     fonts.glyph = loadGlyphFont(glyphFontPath);
 
+    QStringList written;
     for (const Job& job : jobs) {
         for (const qreal ratio : ratios) {
             const QString fileName = platform::ratioResource(job.fileName, ratio);
@@ -171,7 +166,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "asset_generator: cannot write %s\n", qPrintable(path));
                 return 1;
             }
+            written << QFileInfo(resourceList).absoluteDir().relativeFilePath(QFileInfo(path).absoluteFilePath());
         }
+    }
+    if (!resourceList.isEmpty() && !writeResourceList(resourceList, written)) {
+        std::fprintf(stderr, "asset_generator: cannot write %s\n", qPrintable(resourceList));
+        return 1;
     }
     std::printf("asset_generator: %zu pictures at %zu ratios written to %s\n", jobs.size(), ratios.size(),
                 qPrintable(outputDir));
