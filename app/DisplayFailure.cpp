@@ -18,7 +18,7 @@ QByteArray& firstWarning() {
     return warning;
 }
 
-QByteArray Environment(const char* name) {
+QByteArray environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? QByteArray(value) : QByteArrayLiteral("(not set)");
 }
@@ -27,7 +27,7 @@ QByteArray Environment(const char* name) {
 // state to be torn down. Qt's Wayland connection reports its loss from its
 // event thread and from the main thread at once: the first to get here says
 // it, the other waits for the exit.
-[[noreturn]] void End(const QByteArray& line) {
+[[noreturn]] void end(const QByteArray& line) {
     static std::atomic_flag ending = ATOMIC_FLAG_INIT;
     if (ending.test_and_set())
         for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
@@ -36,12 +36,12 @@ QByteArray Environment(const char* name) {
     std::_Exit(1);
 }
 
-void DuringStart(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void duringStart(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
         const QByteArray why = firstWarning().isEmpty() ? QByteArrayLiteral("the window system could not start")
                                                         : firstWarning();
-        End("cannot show any window: " + why + " (DISPLAY=" + Environment("DISPLAY") +
-            ", WAYLAND_DISPLAY=" + Environment("WAYLAND_DISPLAY") + ")");
+        end("cannot show any window: " + why + " (DISPLAY=" + environment("DISPLAY") +
+            ", WAYLAND_DISPLAY=" + environment("WAYLAND_DISPLAY") + ")");
     }
     if (type != QtDebugMsg && firstWarning().isEmpty()) firstWarning() = message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit();
 }
@@ -51,12 +51,12 @@ QtMessageHandler& qtHandler() {
     return handler;
 }
 
-void AfterStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void afterStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     // Qt's X11 and Wayland connections say one of these just before they
     // end the program.
     if (message.startsWith(QLatin1String("The X11 connection broke")) ||
         message.startsWith(QLatin1String("The Wayland connection")))
-        End("the display went away (" + message.toLocal8Bit() + ")");
+        end("the display went away (" + message.toLocal8Bit() + ")");
     if (qtHandler()) {
         qtHandler()(type, context, message);
     } else {
@@ -66,8 +66,8 @@ void AfterStart(QtMsgType type, const QMessageLogContext& context, const QString
 
 }  // namespace
 
-void ReportNoDisplay() { qtHandler() = qInstallMessageHandler(DuringStart); }
+void reportNoDisplay() { qtHandler() = qInstallMessageHandler(duringStart); }
 
-void ReportDisplayLoss() { qInstallMessageHandler(AfterStart); }
+void reportDisplayLoss() { qInstallMessageHandler(afterStart); }
 
 }  // namespace app

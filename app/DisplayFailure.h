@@ -7,10 +7,10 @@ namespace app {
 // Until the window system has started, Qt's warnings are held back and a
 // fatal start-up failure ends the program with one line naming the display.
 // Call before the application object is created.
-void ReportNoDisplay();
+void reportNoDisplay();
 
 // After the application object exists: a display that goes away ends the
 // program with one line as well.
-void ReportDisplayLoss();
+void reportDisplayLoss();
 
 }  // namespace app

@@ -9,9 +9,9 @@
 
 int main(int argc, char** argv) {
     platform::chooseWindowSystem();
-    app::ReportNoDisplay();
+    app::reportNoDisplay();
     platform::Application app(argc, argv);
-    app::ReportDisplayLoss();
+    app::reportDisplayLoss();
     QApplication::setApplicationName(QStringLiteral("loanword-dictionary"));
     QApplication::setDesktopFileName(QStringLiteral("loanword-dictionary"));
 

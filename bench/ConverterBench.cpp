@@ -13,10 +13,10 @@ namespace {
 
 std::vector<std::string_view> AllStrings() {
     std::vector<std::string_view> strings;
-    for (std::size_t p = 0; p < core::EntryCount(); ++p) {
-        strings.push_back(core::Headword(p));
-        strings.push_back(core::Meaning(p));
-        strings.push_back(core::Origin(p));
+    for (std::size_t p = 0; p < core::entryCount(); ++p) {
+        strings.push_back(core::headword(p));
+        strings.push_back(core::meaning(p));
+        strings.push_back(core::origin(p));
     }
     return strings;
 }
@@ -27,7 +27,7 @@ void BM_ConvertWordTable(benchmark::State& state) {
     for (const auto s : strings) bytes += s.size();
     for (auto _ : state) {
         for (const auto s : strings) {
-            auto unicode = core::GlyphCodesToUnicode(s);
+            auto unicode = core::glyphCodesToUnicode(s);
             benchmark::DoNotOptimize(unicode);
         }
     }

@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
     const layouts::WindowLayout& main = layouts::form1Layout();
     window.setFixedSize(main.clientWidth / 15, main.clientHeight / 15);
     QLineEdit edit(&window);
-    edit.setGeometry(bench::SearchBox());
+    edit.setGeometry(bench::searchBox());
     QLabel echo(&window);
-    echo.setGeometry(bench::MeaningBox());
+    echo.setGeometry(bench::meaningBox());
     QObject::connect(&edit, &QLineEdit::textChanged, &echo, &QLabel::setText);
     window.show();
     edit.setFocus();

@@ -17,13 +17,13 @@ void RunKeystroke(benchmark::State& state, const QString& text) {
     const platform::ListSearch& search = testing_support::HeadwordSearch();
     for (auto _ : state) {
         const std::int16_t index = search.findListIndex(text);
-        auto displays = core::SelectionLookup(index);
+        auto displays = core::selectionLookup(index);
         benchmark::DoNotOptimize(displays);
     }
 }
 
 QString UnicodeHeadword(std::size_t position) {
-    return platform::unicodeText(platform::glyphText(core::Headword(position)));
+    return platform::unicodeText(platform::glyphText(core::headword(position)));
 }
 
 QString MixedPaste(qsizetype length) {
@@ -34,7 +34,7 @@ QString MixedPaste(qsizetype length) {
 
 void BM_OneCharacter(benchmark::State& s) { RunKeystroke(s, QStringLiteral("K")); }
 void BM_WholeHeadword(benchmark::State& s) {
-    RunKeystroke(s, platform::glyphText(core::Headword(64)));  // near the end of the list
+    RunKeystroke(s, platform::glyphText(core::headword(64)));  // near the end of the list
 }
 void BM_NoMatch(benchmark::State& s) { RunKeystroke(s, QStringLiteral("e")); }
 void BM_PastedText100k(benchmark::State& s) { RunKeystroke(s, QString(100000, QChar(u'A'))); }

@@ -123,8 +123,8 @@ int main(int argc, char** argv) {
 
     const KeyCode letter = XKeysymToKeycode(display, XK_k);
     const KeyCode erase = XKeysymToKeycode(display, XK_BackSpace);
-    const QRect meaning = bench::MeaningBox();
-    const QRect originBox = bench::OriginLabel();
+    const QRect meaning = bench::meaningBox();
+    const QRect originBox = bench::originLabel();
     for (int i = 0; i < keys; ++i) {
         const KeyCode key = i % 2 == 0 ? letter : erase;
         bool meaningPainted = false;

@@ -14,15 +14,15 @@
 
 namespace bench {
 
-inline QRect MainWindowBox(std::string_view control) {
+inline QRect mainWindowBox(std::string_view control) {
     for (const layouts::ControlLayout& c : layouts::form1Layout().controls) {
         if (c.name == control) return platform::twipsBoxToPixels(c.left, c.top, c.width, c.height, {});
     }
     throw std::logic_error("no such control in the main window");
 }
 
-inline QRect SearchBox() { return MainWindowBox("Text1"); }
-inline QRect MeaningBox() { return MainWindowBox("Text2"); }
-inline QRect OriginLabel() { return MainWindowBox("Label10"); }
+inline QRect searchBox() { return mainWindowBox("Text1"); }
+inline QRect meaningBox() { return mainWindowBox("Text2"); }
+inline QRect originLabel() { return mainWindowBox("Label10"); }
 
 }  // namespace bench

@@ -110,7 +110,7 @@ constexpr unsigned char kByteA = 0x41;
 constexpr unsigned char kByteSignAa = 0x76;
 constexpr std::u32string_view kYaPhala = U"\u09CD\u09AF"sv;
 
-void AppendUtf8(std::string& out, char32_t c) {
+void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
@@ -129,60 +129,60 @@ public:
     explicit Converter(std::string_view codes) : codes_(codes) { text_.reserve(codes.size() * 2); }
 
     std::u32string Run() {
-        while (at_ < codes_.size()) Step();
+        while (at_ < codes_.size()) step();
         return std::move(text_);
     }
 
 private:
-    Role RoleAt(std::size_t i) const {
+    Role roleAt(std::size_t i) const {
         return i < codes_.size() ? kCodes[static_cast<unsigned char>(codes_[i])].role : Role::Other;
     }
-    std::u32string_view ReadingAt(std::size_t i) const {
+    std::u32string_view readingAt(std::size_t i) const {
         const auto byte = static_cast<unsigned char>(codes_[i]);
         const std::u32string_view reading = kCodes[byte].reading;
         return reading.empty() ? std::u32string_view(&kGlyphChars[byte], 1) : reading;
     }
 
-    static bool StartsCluster(Role role) {
+    static bool startsCluster(Role role) {
         return role == Role::Base || role == Role::Conjunct || role == Role::HalfForm || role == Role::Phala;
     }
 
-    void Step() {
-        const Role role = RoleAt(at_);
+    void step() {
+        const Role role = roleAt(at_);
         if (role == Role::PreBase) {
-            PreBaseSigns();
-        } else if (StartsCluster(role)) {
-            Cluster();
+            preBaseSigns();
+        } else if (startsCluster(role)) {
+            cluster();
         } else if (role == Role::Reph) {
-            Reph();
+            reph();
             ++at_;
         } else if (role == Role::Vowel) {
-            Vowel();
+            vowel();
         } else if (role == Role::Sign || role == Role::Hasanta) {
-            text_ += ReadingAt(at_++);  // belongs to the syllable before it
+            text_ += readingAt(at_++);  // belongs to the syllable before it
         } else {
-            text_ += ReadingAt(at_++);
+            text_ += readingAt(at_++);
             syllable_ = kNone;
         }
     }
 
     // Half forms, then one consonant or conjunct, then its second forms.
-    void Cluster() {
+    void cluster() {
         syllable_ = text_.size();
-        while (RoleAt(at_) == Role::HalfForm) AppendJoined(ReadingAt(at_++));
-        const Role role = RoleAt(at_);
-        if (role == Role::Base || role == Role::Conjunct) AppendJoined(ReadingAt(at_++));
+        while (roleAt(at_) == Role::HalfForm) appendJoined(readingAt(at_++));
+        const Role role = roleAt(at_);
+        if (role == Role::Base || role == Role::Conjunct) appendJoined(readingAt(at_++));
         while (true) {
             // A hasanta before a second form is that form's own virama.
-            if (RoleAt(at_) == Role::Hasanta && RoleAt(at_ + 1) == Role::Phala) ++at_;
-            if (RoleAt(at_) != Role::Phala) break;
-            AppendJoined(ReadingAt(at_++));
+            if (roleAt(at_) == Role::Hasanta && roleAt(at_ + 1) == Role::Phala) ++at_;
+            if (roleAt(at_) != Role::Phala) break;
+            appendJoined(readingAt(at_++));
         }
     }
 
     // A half form's virama and a second form's virama are one virama; ya
     // after ra is written with a joiner so that it does not read as a reph.
-    void AppendJoined(std::u32string_view piece) {
+    void appendJoined(std::u32string_view piece) {
         if (!piece.empty() && piece.front() == kVirama && !text_.empty() && text_.back() == kVirama)
             piece.remove_prefix(1);
         if (piece == kYaPhala && !text_.empty() && text_.back() == kRa) text_.push_back(kZwj);
@@ -191,14 +191,14 @@ private:
 
     // Signs drawn before a cluster are read after it; e + aa and e + au
     // length mark are the two-part vowels o and au.
-    void PreBaseSigns() {
+    void preBaseSigns() {
         const std::size_t first = at_;
-        while (RoleAt(at_) == Role::PreBase) ++at_;
+        while (roleAt(at_) == Role::PreBase) ++at_;
         const std::size_t last = at_;
-        if (StartsCluster(RoleAt(at_))) Cluster();
-        for (std::size_t i = first; i < last; ++i) text_ += ReadingAt(i);
+        if (startsCluster(roleAt(at_))) cluster();
+        for (std::size_t i = first; i < last; ++i) text_ += readingAt(i);
         if (last > first && at_ > last && text_.back() == kSignE) {
-            const std::u32string_view next = at_ < codes_.size() ? ReadingAt(at_) : std::u32string_view{};
+            const std::u32string_view next = at_ < codes_.size() ? readingAt(at_) : std::u32string_view{};
             if (next.size() == 1 && (next.front() == kSignAa || next.front() == kAuLength)) {
                 text_.back() = next.front() == kSignAa ? U'\u09CB' : U'\u09CC';
                 ++at_;
@@ -209,8 +209,8 @@ private:
     // Drawn after its syllable, read before it. A syllable takes one reph:
     // a second one stays where it is (and no run of them costs more than
     // one move of the syllable).
-    void Reph() {
-        const std::u32string_view reph = ReadingAt(at_);
+    void reph() {
+        const std::u32string_view reph = readingAt(at_);
         if (syllable_ == kNone) {
             text_ += reph;
         } else {
@@ -220,13 +220,13 @@ private:
     }
 
     // Vowel a followed by the aa sign is the letter aa.
-    void Vowel() {
+    void vowel() {
         if (static_cast<unsigned char>(codes_[at_]) == kByteA && at_ + 1 < codes_.size() &&
             static_cast<unsigned char>(codes_[at_ + 1]) == kByteSignAa) {
             text_.push_back(U'\u0986');
             at_ += 2;
         } else {
-            text_ += ReadingAt(at_++);
+            text_ += readingAt(at_++);
         }
         syllable_ = kNone;
     }
@@ -240,11 +240,11 @@ private:
 
 }  // namespace
 
-std::string GlyphCodesToUnicode(std::string_view codes) {
+std::string glyphCodesToUnicode(std::string_view codes) {
     const std::u32string text = Converter(codes).Run();
     std::string out;
     out.reserve(text.size() * 3);
-    for (const char32_t c : text) AppendUtf8(out, c);
+    for (const char32_t c : text) appendUtf8(out, c);
     return out;
 }
 

@@ -13,6 +13,6 @@ namespace core {
 // converts. A byte without a Bengali reading (a control character, a blank,
 // most Latin punctuation, the bytes Windows-1252 leaves undefined) becomes its
 // own Windows-1252 character.
-std::string GlyphCodesToUnicode(std::string_view codes);
+std::string glyphCodesToUnicode(std::string_view codes);
 
 }  // namespace core

@@ -6,7 +6,7 @@
 namespace core {
 namespace {
 
-constexpr std::array<unsigned char, 256> MakeFoldTable() {
+constexpr std::array<unsigned char, 256> makeFoldTable() {
     std::array<unsigned char, 256> table{};
     for (int b = 0; b < 256; ++b) table[b] = static_cast<unsigned char>(b);
     for (int b = 'A'; b <= 'Z'; ++b) table[b] = static_cast<unsigned char>(b + 0x20);
@@ -19,11 +19,11 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
     return table;
 }
 
-constexpr auto kFold = MakeFoldTable();
+constexpr auto kFold = makeFoldTable();
 
 }  // namespace
 
-bool StartsWithFolded(std::string_view text, std::string_view prefix) noexcept {
+bool startsWithFolded(std::string_view text, std::string_view prefix) noexcept {
     if (prefix.size() > text.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
         if (kFold[static_cast<unsigned char>(text[i])] != kFold[static_cast<unsigned char>(prefix[i])])
@@ -31,11 +31,11 @@ bool StartsWithFolded(std::string_view text, std::string_view prefix) noexcept {
     return true;
 }
 
-int FindFirstPrefix(std::span<const std::string> rows, std::string_view prefix) noexcept {
+int findFirstPrefix(std::span<const std::string> rows, std::string_view prefix) noexcept {
     if (prefix.empty()) return -1;
     const std::size_t limit = std::min<std::size_t>(rows.size(), std::numeric_limits<int>::max());
     for (std::size_t i = 0; i < limit; ++i)
-        if (StartsWithFolded(rows[i], prefix)) return static_cast<int>(i);
+        if (startsWithFolded(rows[i], prefix)) return static_cast<int>(i);
     return -1;
 }
 

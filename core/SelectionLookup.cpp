@@ -4,10 +4,10 @@
 
 namespace core {
 
-Displays SelectionLookup(std::int16_t listIndex) noexcept {
+Displays selectionLookup(std::int16_t listIndex) noexcept {
     const auto widened = static_cast<std::uint32_t>(static_cast<std::int32_t>(listIndex));
     if (widened > kEntryCount - 1) return {};
-    const Entry& entry = EntryAt(widened);
+    const Entry& entry = entryAt(widened);
     return {entry.meaning, entry.origin};
 }
 

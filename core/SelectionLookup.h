@@ -15,6 +15,6 @@ struct Displays {
 // It is widened with its sign and compared, as an unsigned number, with the
 // last position: every negative value and every value past the table gives
 // empty texts, the rest give the entry's meaning and origin.
-Displays SelectionLookup(std::int16_t listIndex) noexcept;
+Displays selectionLookup(std::int16_t listIndex) noexcept;
 
 }  // namespace core

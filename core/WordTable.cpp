@@ -80,15 +80,15 @@ constexpr std::array<Entry, kEntryCount> kTable{{
 
 }  // namespace
 
-std::size_t EntryCount() noexcept { return kTable.size(); }
+std::size_t entryCount() noexcept { return kTable.size(); }
 
-const Entry& EntryAt(std::size_t position) {
+const Entry& entryAt(std::size_t position) {
     if (position >= kTable.size()) throw std::out_of_range("word table position out of range");
     return kTable[position];
 }
 
-std::string_view Headword(std::size_t position) { return EntryAt(position).headword; }
-std::string_view Meaning(std::size_t position) { return EntryAt(position).meaning; }
-std::string_view Origin(std::size_t position) { return EntryAt(position).origin; }
+std::string_view headword(std::size_t position) { return entryAt(position).headword; }
+std::string_view meaning(std::size_t position) { return entryAt(position).meaning; }
+std::string_view origin(std::size_t position) { return entryAt(position).origin; }
 
 }  // namespace core

@@ -17,14 +17,14 @@ struct Entry {
 inline constexpr std::size_t kEntryCount = 66;
 
 // The number of entries.
-std::size_t EntryCount() noexcept;
+std::size_t entryCount() noexcept;
 
 // The entry at `position`, 0 to 65. Positions outside that range have no
 // entry; callers decide what that means (see SelectionLookup).
-const Entry& EntryAt(std::size_t position);
+const Entry& entryAt(std::size_t position);
 
-std::string_view Headword(std::size_t position);
-std::string_view Meaning(std::size_t position);
-std::string_view Origin(std::size_t position);
+std::string_view headword(std::size_t position);
+std::string_view meaning(std::size_t position);
+std::string_view origin(std::size_t position);
 
 }  // namespace core

@@ -51,7 +51,7 @@ inline constexpr WindowRow kWindowRows[] = {
 
 // The row of a class, layout or short name; nullptr when no window has
 // that name.
-inline const WindowRow* FindWindowRow(std::string_view name) {
+inline const WindowRow* findWindowRow(std::string_view name) {
     for (const WindowRow& row : kWindowRows)
         if (row.className == name || row.shortName == name || row.layout().name == name) return &row;
     return nullptr;

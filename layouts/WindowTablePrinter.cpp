@@ -19,9 +19,9 @@
 
 namespace {
 
-void Print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+void print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-std::string Pattern(std::string_view title) {
+std::string titlePattern(std::string_view title) {
     std::string pattern = "^";
     for (const char c : title) {
         if (std::strchr(".[]()*+?{}|^$\\", c)) pattern += '\\';
@@ -31,11 +31,11 @@ std::string Pattern(std::string_view title) {
 }
 
 // Twips to pixels at 96 dots per inch (15 twips a pixel), to the nearest.
-int Pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
-int PrintBox(int left, int top, int width, int height) {
-    std::printf("%d %d %d %d\n", Pixels(left), Pixels(top), Pixels(left + width) - Pixels(left),
-                Pixels(top + height) - Pixels(top));
+int printBox(int left, int top, int width, int height) {
+    std::printf("%d %d %d %d\n", pixels(left), pixels(top), pixels(left + width) - pixels(left),
+                pixels(top + height) - pixels(top));
     return 0;
 }
 
@@ -44,45 +44,45 @@ int PrintBox(int left, int top, int width, int height) {
 int main(int argc, char** argv) {
     if (argc == 1) {
         for (const layouts::WindowRow& row : layouts::kWindowRows) {
-            Print(row.className), Print("\t"), Print(row.shortName), Print("\t"), Print(row.title()), Print("\n");
+            print(row.className), print("\t"), print(row.shortName), print("\t"), print(row.title()), print("\n");
         }
         return 0;
     }
     if (argc >= 3 && argc <= 4 && std::strcmp(argv[1], "--box") == 0) {
-        const layouts::WindowRow* row = layouts::FindWindowRow(argv[2]);
+        const layouts::WindowRow* row = layouts::findWindowRow(argv[2]);
         if (!row) {
             std::fprintf(stderr, "window_table: no window %s\n", argv[2]);
             return 2;
         }
         const layouts::WindowLayout& layout = row->layout();
-        if (argc == 3) return PrintBox(0, 0, layout.clientWidth, layout.clientHeight);
+        if (argc == 3) return printBox(0, 0, layout.clientWidth, layout.clientHeight);
         for (const layouts::ControlLayout& control : layout.controls)
             if (control.name == argv[3] && control.index < 0)
-                return PrintBox(control.left, control.top, control.width, control.height);
+                return printBox(control.left, control.top, control.width, control.height);
         std::fprintf(stderr, "window_table: window %s has no control %s\n", argv[2], argv[3]);
         return 2;
     }
     if (argc == 3 && std::strcmp(argv[1], "--controls") == 0) {
-        const layouts::WindowRow* row = layouts::FindWindowRow(argv[2]);
+        const layouts::WindowRow* row = layouts::findWindowRow(argv[2]);
         if (!row) {
             std::fprintf(stderr, "window_table: no window %s\n", argv[2]);
             return 2;
         }
         for (const layouts::ControlLayout& control : row->layout().controls) {
             if (control.index >= 0 || control.kind == layouts::ControlKind::Timer) continue;
-            Print(control.name), Print(" ");
-            PrintBox(control.left, control.top, control.width, control.height);
+            print(control.name), print(" ");
+            printBox(control.left, control.top, control.width, control.height);
         }
         return 0;
     }
-    const layouts::WindowRow* row = argc == 3 ? layouts::FindWindowRow(argv[2]) : nullptr;
+    const layouts::WindowRow* row = argc == 3 ? layouts::findWindowRow(argv[2]) : nullptr;
     const bool title = argc == 3 && std::strcmp(argv[1], "--title") == 0;
     const bool pattern = argc == 3 && std::strcmp(argv[1], "--pattern") == 0;
     if (!row || !(title || pattern)) {
         std::fprintf(stderr, "usage: window_table [--title|--pattern|--controls NAME | --box NAME [CONTROL]]   (NAME: a class or short name)\n");
         return 2;
     }
-    Print(title ? std::string(row->title()) : Pattern(row->title()));
-    Print("\n");
+    print(title ? std::string(row->title()) : titlePattern(row->title()));
+    print("\n");
     return 0;
 }

@@ -24,7 +24,7 @@ constexpr char kDescribedBy[] = "platformDescribedBy";
 
 // A text box's editor stands for the box: it is what assistive technology
 // meets, and what a caption names.
-QWidget* Exposed(QWidget* control) {
+QWidget* exposed(QWidget* control) {
     if (auto* box = qobject_cast<TextBox*>(control)) return box->editor();
     return control;
 }
@@ -35,7 +35,7 @@ TextBox* boxOfEditor(QObject* object) {
     return box && box->editor() == editor ? box : nullptr;
 }
 
-QWidget* Related(const QWidget& widget, const char* relation) {
+QWidget* related(const QWidget& widget, const char* relation) {
     const QWidget* control = &widget;
     if (TextBox* box = boxOfEditor(const_cast<QWidget*>(control))) control = box;
     return qobject_cast<QWidget*>(control->property(relation).value<QObject*>());
@@ -47,26 +47,26 @@ public:
     explicit FormAccessible(Form* form)
         : QAccessibleWidget(form, form->layout().showInTaskbar ? QAccessible::Window : QAccessible::Dialog) {}
 
-    int childCount() const override { return static_cast<int>(Controls().size()); }
+    int childCount() const override { return static_cast<int>(controls().size()); }
 
     QAccessibleInterface* child(int index) const override {
-        const QList<QWidget*> controls = Controls();
-        return index >= 0 && index < controls.size() ? QAccessible::queryAccessibleInterface(controls.at(index))
+        const QList<QWidget*> shown = controls();
+        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown.at(index))
                                                      : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child ? static_cast<int>(Controls().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+        return child ? static_cast<int>(controls().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
     }
 
 private:
     // The window's controls in creation order, without the shapes.
-    QList<QWidget*> Controls() const {
+    QList<QWidget*> controls() const {
         QList<QWidget*> controls;
         for (QObject* object : widget()->children()) {
             auto* control = qobject_cast<QWidget*>(object);
             if (!control || control->isWindow() || dynamic_cast<ShapeControl*>(control)) continue;
-            controls.append(Exposed(control));
+            controls.append(exposed(control));
         }
         return controls;
     }
@@ -93,7 +93,7 @@ public:
     }
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return Name();
+        if (kind == QAccessible::Name) return name();
         if (kind == QAccessible::Description) {
             const QString detail = accessible::descriptionOf(*control());
             return detail.isEmpty() ? control()->accessibleDescription() : detail;
@@ -129,7 +129,7 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QString Name() const {
+    QString name() const {
         const QString given = control()->accessibleName().trimmed();
         if (!given.isEmpty()) return given;
         if (const auto* label = qobject_cast<Label*>(control()))
@@ -141,7 +141,7 @@ private:
     }
 };
 
-bool IsTextEvent(QAccessible::Event type) {
+bool isTextEvent(QAccessible::Event type) {
     switch (type) {
         case QAccessible::TextInserted:
         case QAccessible::TextRemoved:
@@ -161,9 +161,9 @@ QAccessible::UpdateHandler previousHandler = nullptr;
 // Every event Qt raises passes here first. A text box tells its own edits
 // (Qt's events about its editor are glyph codes, some raised before the
 // text changed), and the list tells focus only where the keyboard focus is.
-void Route(QAccessibleEvent* event) {
+void route(QAccessibleEvent* event) {
     QObject* object = event->object();
-    if (IsTextEvent(event->type()) &&
+    if (isTextEvent(event->type()) &&
         (boxOfEditor(object) || (object && boxOfEditor(object->parent()))))  // the editor or its viewport
         return;
     if (auto* list = qobject_cast<ListBox*>(object)) {
@@ -173,7 +173,7 @@ void Route(QAccessibleEvent* event) {
     accessible::send(event);
 }
 
-QAccessibleInterface* Factory(const QString&, QObject* object) {
+QAccessibleInterface* factory(const QString&, QObject* object) {
     if (auto* form = qobject_cast<Form*>(object)) return new FormAccessible(form);
     if (auto* control = qobject_cast<ClickableControl*>(object)) return new ControlAccessible(control);
     if (auto* list = qobject_cast<ListBox*>(object)) return accessible::newListInterface(*list);
@@ -196,32 +196,32 @@ void send(QAccessibleEvent* event) {
     }
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&Route);
+    QAccessible::installUpdateHandler(&route);
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> labelRelations(const QWidget& widget,
                                                                           QAccessible::Relation match) {
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations;
     if (match & QAccessible::Label) {
-        if (QWidget* label = Related(widget, kLabelledBy))
+        if (QWidget* label = related(widget, kLabelledBy))
             relations.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
     }
     if ((match & QAccessible::Labelled) && widget.parentWidget()) {
         for (QObject* sibling : widget.parentWidget()->children()) {
             auto* control = qobject_cast<QWidget*>(sibling);
             if (control && control->property(kLabelledBy).value<QObject*>() == &widget)
-                relations.append({QAccessible::queryAccessibleInterface(Exposed(control)), QAccessible::Labelled});
+                relations.append({QAccessible::queryAccessibleInterface(exposed(control)), QAccessible::Labelled});
         }
     }
     return relations;
 }
 
 QString descriptionOf(const QWidget& widget) {
-    QWidget* detail = Related(widget, kDescribedBy);
-    QAccessibleInterface* iface = detail ? QAccessible::queryAccessibleInterface(Exposed(detail)) : nullptr;
+    QWidget* detail = related(widget, kDescribedBy);
+    QAccessibleInterface* iface = detail ? QAccessible::queryAccessibleInterface(exposed(detail)) : nullptr;
     if (!iface) return {};
     const QString text = iface->text(QAccessible::Name);
-    QWidget* caption = Related(*detail, kLabelledBy);
+    QWidget* caption = related(*detail, kLabelledBy);
     QAccessibleInterface* captionIface = caption ? QAccessible::queryAccessibleInterface(caption) : nullptr;
     return captionIface ? captionIface->text(QAccessible::Name) + QStringLiteral(": ") + text : text;
 }
@@ -232,8 +232,8 @@ void installAccessibility() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    QAccessible::installFactory(&Factory);
-    previousHandler = QAccessible::installUpdateHandler(&Route);
+    QAccessible::installFactory(&factory);
+    previousHandler = QAccessible::installUpdateHandler(&route);
 }
 
 void setLabelledBy(QWidget& control, QWidget& label) {

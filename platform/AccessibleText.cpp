@@ -26,7 +26,7 @@ struct TextChange {
 
 // The one stretch that differs between two texts: what they share at the
 // start and at the end stays, never splitting a surrogate pair.
-TextChange SmallestChange(const QString& before, const QString& after) {
+TextChange smallestChange(const QString& before, const QString& after) {
     qsizetype start = 0;
     const qsizetype shorter = std::min(before.size(), after.size());
     while (start < shorter && before[start] == after[start]) ++start;
@@ -149,7 +149,7 @@ private:
     void announceChanges() {
         const QString now = spokenText();
         if (now != spoken_) {
-            const TextChange change = SmallestChange(spoken_, now);
+            const TextChange change = smallestChange(spoken_, now);
             spoken_ = now;
             if (!change.removed.isEmpty()) {
                 QAccessibleTextRemoveEvent removed(widget(), change.position, change.removed);

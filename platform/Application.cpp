@@ -49,7 +49,7 @@ namespace {
 
 // A session that says it is X11 is, even with a Wayland socket about (a
 // compositor nested in it); otherwise a Wayland socket makes it Wayland.
-bool WaylandSession() {
+bool waylandSession() {
     const char* type = std::getenv("XDG_SESSION_TYPE");
     if (type && std::strcmp(type, "wayland") == 0) return true;
     if (type && std::strcmp(type, "x11") == 0) return false;
@@ -59,14 +59,14 @@ bool WaylandSession() {
 }  // namespace
 
 void chooseWindowSystem() {
-    if (std::getenv("QT_QPA_PLATFORM") || !WaylandSession()) return;
+    if (std::getenv("QT_QPA_PLATFORM") || !waylandSession()) return;
     // Qt tries the platforms in order and takes the first that starts.
     qputenv("QT_QPA_PLATFORM", "wayland;xcb");
 }
 
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
-bool onXWayland() { return WaylandSession() && QGuiApplication::platformName() == QLatin1String("xcb"); }
+bool onXWayland() { return waylandSession() && QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 void useOffscreenPlatform(bool always) {
     if (always || !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -17,7 +17,7 @@ QString& chosenGlyphFamily() {
 
 // The Latin faces of the layouts and their free look-alikes. Cheap: the font
 // database is not read until a font is used.
-void InsertLatinSubstitutions() {
+void insertLatinSubstitutions() {
     static const bool inserted = [] {
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                    {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
@@ -65,7 +65,7 @@ QString registerBundledFonts(QStringView shownCodes) {
     QString& family = chosenGlyphFamily();
     if (!family.isEmpty()) return family;
 
-    InsertLatinSubstitutions();
+    insertLatinSubstitutions();
 
     const QString installed = QString::fromLatin1(kGlyphFace);
     if (!shownCodes.isEmpty() && QFontDatabase::hasFamily(installed)) {
@@ -98,7 +98,7 @@ QString glyphFamily() {
 }
 
 QFont makeFont(const layouts::FontSpec& spec) {
-    InsertLatinSubstitutions();
+    insertLatinSubstitutions();
     QFont font;
     const bool glyph = spec.face == kGlyphFace;
     font.setFamily(glyph ? glyphFamily()

@@ -13,19 +13,19 @@ namespace {
 constexpr char16_t kZwnj = 0x200C;
 constexpr char16_t kZwj = 0x200D;
 
-bool IsJoiner(QChar ch) { return ch.unicode() == kZwj || ch.unicode() == kZwnj; }
+bool isJoiner(QChar ch) { return ch.unicode() == kZwj || ch.unicode() == kZwnj; }
 
 }  // namespace
 
 bool isUnicodeSearch(QStringView text) {
     return std::any_of(text.begin(), text.end(), [](QChar ch) {
-        return (ch.unicode() >= 0x0980 && ch.unicode() <= 0x09FF) || IsJoiner(ch);
+        return (ch.unicode() >= 0x0980 && ch.unicode() <= 0x09FF) || isJoiner(ch);
     });
 }
 
 QString unicodeSearchForm(QStringView text) {
     QString unicode = unicodeText(text);
-    unicode.removeIf(IsJoiner);
+    unicode.removeIf(isJoiner);
     return unicode.normalized(QString::NormalizationForm_C);
 }
 
@@ -53,7 +53,7 @@ int ListSearch::findGlyphCodes(QStringView text) const {
     if (static_cast<std::size_t>(text.size()) > longest_) return -1;
     const auto bytes = glyphBytes(text);
     if (!bytes) return -1;
-    return core::FindFirstPrefix(rows_, *bytes);
+    return core::findFirstPrefix(rows_, *bytes);
 }
 
 int ListSearch::findUnicode(QStringView text) const {

@@ -17,21 +17,21 @@ constexpr qreal kLargestScaledRatio = 4;
 
 // Reads a picture the build wrote as PNG. The format is given, so no image
 // plugin is loaded to guess it.
-QImage ReadPng(const QString& resource) {
+QImage readPng(const QString& resource) {
     QImageReader reader(resource, QByteArrayLiteral("png"));
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 
 // The size of a picture without decoding it.
-QSize ReadPngSize(const QString& resource) {
+QSize readPngSize(const QString& resource) {
     QImageReader reader(resource, QByteArrayLiteral("png"));
     reader.setAutoDetectImageFormat(false);
     return reader.size();
 }
 
 // "x@1.25x.png" -> 1.25; 0 for a name without a ratio.
-qreal RatioOfName(const QString& name, const QString& stem) {
+qreal ratioOfName(const QString& name, const QString& stem) {
     const QString prefix = stem + QLatin1Char('@');
     const QString suffix = QStringLiteral("x.png");
     if (!name.startsWith(prefix) || !name.endsWith(suffix)) return 0;
@@ -64,7 +64,7 @@ std::vector<qreal> drawnRatios(const QString& resource) {
     const QString stem = file.completeBaseName();
     const QStringList names = QDir(file.path()).entryList({stem + QStringLiteral("@*x.png")}, QDir::Files);
     for (const QString& name : names) {
-        if (const qreal ratio = RatioOfName(name, stem); ratio > 0 && ratio != 1) ratios.push_back(ratio);
+        if (const qreal ratio = ratioOfName(name, stem); ratio > 0 && ratio != 1) ratios.push_back(ratio);
     }
     std::sort(ratios.begin(), ratios.end());
     return ratios;
@@ -83,17 +83,17 @@ const QPixmap& RatioPicture::at(qreal ratio) {
         const auto larger = std::lower_bound(drawn.begin(), drawn.end(), ratio);
         source = larger != drawn.end() ? *larger : drawn.back();
     }
-    QImage image = ReadPng(ratioResource(resource_, source));
+    QImage image = readPng(ratioResource(resource_, source));
     if (image.isNull() && source != 1) {
         source = 1;
-        image = ReadPng(resource_);
+        image = readPng(resource_);
     }
     if (image.isNull()) {
         pixmap_ = QPixmap();
         return pixmap_;
     }
     if (source != ratio && ratio <= kLargestScaledRatio) {
-        const QSize logical = source == 1 ? image.size() : ReadPngSize(resource_);
+        const QSize logical = source == 1 ? image.size() : readPngSize(resource_);
         image = image.scaled(ratioDeviceSize(logical, ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     } else {
         ratio = source;  // exact, or far beyond any screen: painting scales it

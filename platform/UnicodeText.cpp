@@ -14,7 +14,7 @@ QString unicodeText(QStringView glyphText) {
     std::string run;  // the glyph codes since the last character that is not one
     const auto flush = [&] {
         if (run.empty()) return;
-        out += QString::fromStdString(core::GlyphCodesToUnicode(run));
+        out += QString::fromStdString(core::glyphCodesToUnicode(run));
         run.clear();
     };
     for (const QChar ch : glyphText) {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kMoveName = "manual-window-move";
 
-Qt::MouseButton FirstButton(Qt::MouseButtons held) {
+Qt::MouseButton firstButton(Qt::MouseButtons held) {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         if (held & button) return button;
     return static_cast<Qt::MouseButton>(held.toInt() & -held.toInt());  // the lowest one held
@@ -32,17 +32,17 @@ Qt::MouseButton FirstButton(Qt::MouseButtons held) {
 // motion (the exit window) would start another move, and the next click would
 // go to the background instead of what is under the pointer. The release is
 // given to the window here, as if it had come.
-void DeliverLostRelease(QWidget& window, Qt::MouseButtons held) {
+void deliverLostRelease(QWidget& window, Qt::MouseButtons held) {
     QWindow* handle = window.windowHandle();
     if (!handle) return;
     const QPointF global = QCursor::pos();
-    QMouseEvent release(QEvent::MouseButtonRelease, handle->mapFromGlobal(global), global, FirstButton(held),
+    QMouseEvent release(QEvent::MouseButtonRelease, handle->mapFromGlobal(global), global, firstButton(held),
                         Qt::NoButton, QGuiApplication::keyboardModifiers());
     QCoreApplication::sendEvent(handle, &release);
 }
 
-bool SessionDesktopEndsMoveOnRelease(Qt::MouseButtons held) {
-    return desktopMoveEndsOnRelease(FirstButton(held), std::getenv("XDG_CURRENT_DESKTOP"));
+bool sessionDesktopEndsMoveOnRelease(Qt::MouseButtons held) {
+    return desktopMoveEndsOnRelease(firstButton(held), std::getenv("XDG_CURRENT_DESKTOP"));
 }
 
 // Follows the pointer while a button that started the move is held, then
@@ -69,14 +69,14 @@ protected:
             // A move with the button already up means its release went
             // elsewhere: the move is over, and this pointer is not part of it.
             if (event->type() == QEvent::MouseMove && !(mouse->buttons() & held_)) {
-                Finish();
+                finish();
                 return false;
             }
             if (event->type() == QEvent::MouseMove && handToDesktop_) {
                 handToDesktop_ = false;  // once: without a desktop move, follow by hand
-                if (native::runDesktopMove(*window_, FirstButton(held_))) {
-                    Finish();  // before the release below, which must reach the window
-                    DeliverLostRelease(*window_, held_);
+                if (native::runDesktopMove(*window_, firstButton(held_))) {
+                    finish();  // before the release below, which must reach the window
+                    deliverLostRelease(*window_, held_);
                     return true;
                 }
             }
@@ -84,15 +84,15 @@ protected:
             // tells where the pointer ended.
             const QPoint to = mouse->globalPosition().toPoint() - offset_;
             if (to != window_->pos()) window_->move(to);
-            if (event->type() == QEvent::MouseButtonRelease && !(mouse->buttons() & held_)) Finish();
+            if (event->type() == QEvent::MouseButtonRelease && !(mouse->buttons() & held_)) finish();
             return true;
         }
-        if (event->type() == QEvent::Hide) Finish();
+        if (event->type() == QEvent::Hide) finish();
         return false;
     }
 
 private:
-    void Finish() {
+    void finish() {
         window_->removeEventFilter(this);
         setObjectName(QString());
         deleteLater();
@@ -109,12 +109,12 @@ private:
 bool startWindowMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScreen) {
     if (held == Qt::NoButton) return false;
     if (window.findChild<QObject*>(QLatin1String(kMoveName), Qt::FindDirectChildrenOnly)) return true;  // already moving
-    if (native::desktopMovesFromPress(FirstButton(held))) {
+    if (native::desktopMovesFromPress(firstButton(held))) {
         // The platform's own move loop (Windows' caption drag) follows the
         // pointer and returns here when the button comes up; the release it
         // took never reaches the window.
-        if (!native::runDesktopMove(window, FirstButton(held))) return false;
-        DeliverLostRelease(window, held);
+        if (!native::runDesktopMove(window, firstButton(held))) return false;
+        deliverLostRelease(window, held);
         return true;
     }
     if (onWayland()) {
@@ -124,8 +124,8 @@ bool startWindowMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScr
         // the desktop would not see as the move's end: a window that stays
         // put is better than one left stuck to the pointer.
         QWindow* handle = window.windowHandle();
-        if (!handle || !SessionDesktopEndsMoveOnRelease(held) || !handle->startSystemMove()) return false;
-        DeliverLostRelease(window, held);
+        if (!handle || !sessionDesktopEndsMoveOnRelease(held) || !handle->startSystemMove()) return false;
+        deliverLostRelease(window, held);
         return true;
     }
     // On X11 the window follows the pointer by hand: the desktop's move is
@@ -135,7 +135,7 @@ bool startWindowMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScr
     // Through XWayland, a button the desktop's move would not end on keeps
     // following by hand (GNOME's window manager honours a window that moves
     // itself).
-    new manualMove(window, held, pointerOnScreen, onXWayland() && SessionDesktopEndsMoveOnRelease(held));
+    new manualMove(window, held, pointerOnScreen, onXWayland() && sessionDesktopEndsMoveOnRelease(held));
     return true;
 }
 

@@ -18,7 +18,7 @@ void ExitWindow::onBackgroundMouseMove(Qt::MouseButtons buttons, Qt::KeyboardMod
     startDrag(buttons, QPoint(x, y));
 }
 
-void ExitWindow::endProgram() { forms_.End(); }
+void ExitWindow::endProgram() { forms_.endProgram(); }
 
 void ExitWindow::closeWindow() { unload(); }
 

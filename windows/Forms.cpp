@@ -21,7 +21,7 @@ namespace {
 
 // A new window of class T; F1 opens help from every window but the splash.
 template <typename T>
-T* Create(Forms& forms) {
+T* create(Forms& forms) {
     T* form = new T(forms);
     if constexpr (!std::is_same_v<T, SplashWindow>) form->bindKey(Qt::Key_F1, [&forms] { forms.helpWindow().present(); });
     return form;
@@ -29,7 +29,7 @@ T* Create(Forms& forms) {
 
 }  // namespace
 
-#define DICT_FORM_INIT(cls, layout, slot, shortName) slot([this] { return Create<cls>(*this); }),
+#define DICT_FORM_INIT(cls, layout, slot, shortName) slot([this] { return create<cls>(*this); }),
 Forms::Forms(platform::Shell& shell, std::function<void()> quit)
     : DICT_WINDOWS(DICT_FORM_INIT) shell_(shell),
       quit_(quit ? std::move(quit) : [] { QCoreApplication::exit(0); }) {
@@ -59,7 +59,7 @@ shell::BorderlessWindow& Forms::open(const layouts::WindowRow& row) { return slo
 
 shell::BorderlessWindow* Forms::ifLoaded(const layouts::WindowRow& row) const { return slotOf(row).ifLoaded(); }
 
-void Forms::End() {
+void Forms::endProgram() {
     ended_ = true;
     // Hidden at once and destroyed once the handler that asked has returned.
     for (auto slot = slots_.rbegin(); slot != slots_.rend(); ++slot)

@@ -42,7 +42,7 @@ public:
     platform::Shell& shell() const { return shell_; }
 
     // Ends the program at once: every window closes, nothing is asked.
-    void End();
+    void endProgram();
     bool hasEnded() const { return ended_; }
 
 private:

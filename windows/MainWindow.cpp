@@ -52,12 +52,12 @@ MainWindow::MainWindow(Forms& forms)
 }
 
 void MainWindow::onLoad() {
-    for (std::size_t position = 0; position < core::EntryCount(); ++position)
-        wordList.addGlyphItem(core::Headword(position));
+    for (std::size_t position = 0; position < core::entryCount(); ++position)
+        wordList.addGlyphItem(core::headword(position));
 }
 
 void MainWindow::showSelectedEntry() {
-    const core::Displays shown = core::SelectionLookup(wordList.listIndex());
+    const core::Displays shown = core::selectionLookup(wordList.listIndex());
     meaningBox.setText(platform::glyphText(shown.meaning));
     originLabel.setCaption(platform::glyphText(shown.origin));
 }

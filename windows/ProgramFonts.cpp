@@ -14,10 +14,10 @@ QString shownGlyphCodes() {
     auto add = [&shown](std::string_view text) {
         for (const unsigned char byte : text) shown[byte] = true;
     };
-    for (std::size_t i = 0; i < core::EntryCount(); ++i) {
-        add(core::Headword(i));
-        add(core::Meaning(i));
-        add(core::Origin(i));
+    for (std::size_t i = 0; i < core::entryCount(); ++i) {
+        add(core::headword(i));
+        add(core::meaning(i));
+        add(core::origin(i));
     }
     for (const layouts::ControlLayout& control : layouts::form2Layout().controls) add(control.glyphCode);
     QString codes;

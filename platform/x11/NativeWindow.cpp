@@ -19,14 +19,14 @@ namespace {
 template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-xcb_connection_t* Connection() {
+xcb_connection_t* x11Connection() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
 
 // The atoms of `names`, asked for together: one round trip to the X server.
-std::vector<xcb_atom_t> InternAtoms(xcb_connection_t* connection, std::initializer_list<const char*> names) {
+std::vector<xcb_atom_t> internAtoms(xcb_connection_t* connection, std::initializer_list<const char*> names) {
     std::vector<xcb_intern_atom_cookie_t> cookies;
     for (const char* name : names)
         cookies.push_back(xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name));
@@ -39,7 +39,7 @@ std::vector<xcb_atom_t> InternAtoms(xcb_connection_t* connection, std::initializ
 }
 
 // Whether the window manager lists `atom` in _NET_SUPPORTED.
-bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t supported, xcb_atom_t atom) {
+bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t supported, xcb_atom_t atom) {
     const auto cookie = xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096);
     Reply<xcb_get_property_reply_t> property(xcb_get_property_reply(connection, cookie, nullptr), &std::free);
     if (!property) return false;
@@ -53,11 +53,11 @@ bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t suppo
 }  // namespace
 
 void setSkipTaskbar(QWidget& window) {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = x11Connection();
     if (!connection) return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const std::vector<xcb_atom_t> atoms =
-        InternAtoms(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+        internAtoms(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, atoms[0], XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(atoms.size() - 1), atoms.data() + 1);
     xcb_flush(connection);
@@ -71,13 +71,13 @@ bool desktopMovesFromPress(Qt::MouseButton) { return false; }
 // really held, so that it ends when that button comes up. Qt's own request
 // always names the left button.
 bool runDesktopMove(QWidget& window, Qt::MouseButton button) {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = x11Connection();
     if (!connection) return false;
-    const std::vector<xcb_atom_t> atoms = InternAtoms(connection, {"_NET_WM_MOVERESIZE", "_NET_SUPPORTED"});
+    const std::vector<xcb_atom_t> atoms = internAtoms(connection, {"_NET_WM_MOVERESIZE", "_NET_SUPPORTED"});
     const xcb_atom_t moveResize = atoms[0];
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen || moveResize == XCB_ATOM_NONE || atoms[1] == XCB_ATOM_NONE) return false;
-    if (!Supported(connection, screen->root, atoms[1], moveResize)) return false;
+    if (!supported(connection, screen->root, atoms[1], moveResize)) return false;
 
     Reply<xcb_query_pointer_reply_t> pointer(
         xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr), &std::free);

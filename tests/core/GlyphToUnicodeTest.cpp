@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-using core::GlyphCodesToUnicode;
+using core::glyphCodesToUnicode;
 
 namespace {
 
@@ -37,9 +37,9 @@ std::vector<ReferenceRow> ReadReference() {
 }
 
 std::string_view Field(std::size_t position, const std::string& field) {
-    return field == "headword" ? core::Headword(position)
-           : field == "meaning" ? core::Meaning(position)
-                                : core::Origin(position);
+    return field == "headword" ? core::headword(position)
+           : field == "meaning" ? core::meaning(position)
+                                : core::origin(position);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ TEST(GlyphToUnicode, EveryWordTableStringMatchesTheReference) {
     const auto rows = ReadReference();
     ASSERT_EQ(rows.size(), 198u);
     for (const auto& row : rows) {
-        std::string ours = GlyphCodesToUnicode(Field(row.position, row.field));
+        std::string ours = glyphCodesToUnicode(Field(row.position, row.field));
         while (!ours.empty() && ours.back() == ' ') ours.pop_back();
         EXPECT_EQ(ours, row.unicode) << row.position << ' ' << row.field;
     }
@@ -64,7 +64,7 @@ inline void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.label; }
 
 class ConversionRule : public testing::TestWithParam<RuleCase> {};
 
-TEST_P(ConversionRule, GivesLogicalOrder) { EXPECT_EQ(GlyphCodesToUnicode(GetParam().codes), GetParam().unicode); }
+TEST_P(ConversionRule, GivesLogicalOrder) { EXPECT_EQ(glyphCodesToUnicode(GetParam().codes), GetParam().unicode); }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ConversionRule,
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every single byte gives well-formed UTF-8 of at least one character.
 TEST(GlyphToUnicode, EverySingleByteConverts) {
     for (int b = 0; b < 256; ++b) {
-        const std::string out = GlyphCodesToUnicode(std::string(1, static_cast<char>(b)));
+        const std::string out = glyphCodesToUnicode(std::string(1, static_cast<char>(b)));
         ASSERT_FALSE(out.empty()) << b;
         for (std::size_t i = 0; i < out.size();) {
             const auto lead = static_cast<unsigned char>(out[i]);
@@ -140,7 +140,7 @@ TEST(GlyphToUnicode, ReadsEveryByteAsTheGlyphFontsMapDoes) {
                 utf8 += static_cast<char>(0x80 | (c & 0x3F));
             }
         }
-        EXPECT_EQ(GlyphCodesToUnicode(std::string(1, byte)), utf8) << columns[0];
+        EXPECT_EQ(glyphCodesToUnicode(std::string(1, byte)), utf8) << columns[0];
         ++rows;
     }
     EXPECT_GT(rows, 100);

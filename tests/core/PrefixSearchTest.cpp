@@ -13,7 +13,7 @@ using namespace core;
 namespace {
 std::vector<std::string> HeadwordRows() {
     std::vector<std::string> rows;
-    for (std::size_t p = 0; p < EntryCount(); ++p) rows.emplace_back(Headword(p));
+    for (std::size_t p = 0; p < entryCount(); ++p) rows.emplace_back(headword(p));
     return rows;
 }
 }  // namespace
@@ -29,7 +29,7 @@ class HeadwordSearch : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(HeadwordSearch, FindsTheFirstRowFromTheTop) {
     const auto rows = HeadwordRows();
-    EXPECT_EQ(FindFirstPrefix(rows, GetParam().text), GetParam().row);
+    EXPECT_EQ(findFirstPrefix(rows, GetParam().text), GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,7 +62,7 @@ TEST_P(CaseFolding, ByteMatchesItselfAndItsCasePartnerOnly) {
     const std::string byte(1, static_cast<char>(GetParam().byte));
     for (int other = 0; other < 256; ++other) {
         const bool expected = other == GetParam().byte || other == GetParam().partner;
-        EXPECT_EQ(StartsWithFolded(byte, std::string(1, static_cast<char>(other))), expected) << "against " << other;
+        EXPECT_EQ(startsWithFolded(byte, std::string(1, static_cast<char>(other))), expected) << "against " << other;
     }
 }
 
@@ -81,11 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PrefixSearch, AccentedLettersMatchTheirOtherCase) {
     const std::vector<std::string> rows{"x", "\xE6y"};
-    EXPECT_EQ(FindFirstPrefix(rows, "\xC6"), 1);
-    EXPECT_EQ(FindFirstPrefix(rows, "\xC6Y"), 1);
-    EXPECT_EQ(FindFirstPrefix(rows, "\xF7"), -1);
+    EXPECT_EQ(findFirstPrefix(rows, "\xC6"), 1);
+    EXPECT_EQ(findFirstPrefix(rows, "\xC6Y"), 1);
+    EXPECT_EQ(findFirstPrefix(rows, "\xF7"), -1);
 }
 
 TEST(PrefixSearch, EmptyListAnswersMinusOne) {
-    EXPECT_EQ(FindFirstPrefix(std::vector<std::string>{}, "A"), -1);
+    EXPECT_EQ(findFirstPrefix(std::vector<std::string>{}, "A"), -1);
 }

@@ -10,7 +10,7 @@ using namespace core;
 class LookupOutsideTable : public testing::TestWithParam<std::int16_t> {};
 
 TEST_P(LookupOutsideTable, GivesEmptyMeaningAndOrigin) {
-    const Displays d = SelectionLookup(GetParam());
+    const Displays d = selectionLookup(GetParam());
     EXPECT_TRUE(d.meaning.empty());
     EXPECT_TRUE(d.origin.empty());
 }
@@ -21,20 +21,20 @@ INSTANTIATE_TEST_SUITE_P(Positions, LookupOutsideTable,
 
 TEST(SelectionLookup, EveryRowGivesItsOwnEntry) {
     for (std::int16_t p = 0; p <= 65; ++p) {
-        const Displays d = SelectionLookup(p);
-        EXPECT_EQ(d.meaning, Meaning(p)) << p;
-        EXPECT_EQ(d.origin, Origin(p)) << p;
+        const Displays d = selectionLookup(p);
+        EXPECT_EQ(d.meaning, meaning(p)) << p;
+        EXPECT_EQ(d.origin, origin(p)) << p;
     }
 }
 
 TEST(SelectionLookup, FirstAndLastRows) {
-    EXPECT_EQ(SelectionLookup(0).meaning, "A\x87K\xAC\x87k: webv cwik\xD6\x87g");
-    EXPECT_EQ(SelectionLookup(0).origin, "Phv\xA9" "c` Gi e\xA8vKiY");
-    EXPECT_EQ(SelectionLookup(65).meaning, "Rvg");
-    EXPECT_EQ(SelectionLookup(65).origin, "c\xD6vfvAv \x86_\x87K");
+    EXPECT_EQ(selectionLookup(0).meaning, "A\x87K\xAC\x87k: webv cwik\xD6\x87g");
+    EXPECT_EQ(selectionLookup(0).origin, "Phv\xA9" "c` Gi e\xA8vKiY");
+    EXPECT_EQ(selectionLookup(65).meaning, "Rvg");
+    EXPECT_EQ(selectionLookup(65).origin, "c\xD6vfvAv \x86_\x87K");
 }
 
 TEST(SelectionLookup, RowsOneAndTwoShareTheirEntry) {
-    EXPECT_EQ(SelectionLookup(1).meaning, SelectionLookup(2).meaning);
-    EXPECT_EQ(SelectionLookup(1).origin, SelectionLookup(2).origin);
+    EXPECT_EQ(selectionLookup(1).meaning, selectionLookup(2).meaning);
+    EXPECT_EQ(selectionLookup(1).origin, selectionLookup(2).origin);
 }

@@ -11,19 +11,19 @@
 using namespace core;
 
 TEST(WordTable, HoldsSixtySixDistinctHeadwords) {
-    ASSERT_EQ(EntryCount(), 66u);
+    ASSERT_EQ(entryCount(), 66u);
     std::set<std::string_view> seen;
-    for (std::size_t p = 0; p < EntryCount(); ++p) seen.insert(Headword(p));
+    for (std::size_t p = 0; p < entryCount(); ++p) seen.insert(headword(p));
     EXPECT_EQ(seen.size(), 66u);
 }
 
 TEST(WordTable, OnlyTheFiveKnownHeadwordsEndInABlank) {
     std::set<std::size_t> withBlank;
-    for (std::size_t p = 0; p < EntryCount(); ++p)
-        if (Headword(p).ends_with(' ')) withBlank.insert(p);
+    for (std::size_t p = 0; p < entryCount(); ++p)
+        if (headword(p).ends_with(' ')) withBlank.insert(p);
     EXPECT_EQ(withBlank, (std::set<std::size_t>{45, 50, 51, 56, 57}));
-    EXPECT_EQ(Headword(45), "Wvm ");
-    EXPECT_EQ(Headword(57), "\x87" "fw\x9A\xCD ");
+    EXPECT_EQ(headword(45), "Wvm ");
+    EXPECT_EQ(headword(57), "\x87" "fw\x9A\xCD ");
 }
 
 struct EntryCase {
@@ -36,9 +36,9 @@ class WordTableEntries : public testing::TestWithParam<EntryCase> {};
 
 TEST_P(WordTableEntries, ReadsByteForByte) {
     const auto& c = GetParam();
-    EXPECT_EQ(Headword(c.position), c.headword);
-    EXPECT_EQ(Meaning(c.position), c.meaning);
-    EXPECT_EQ(Origin(c.position), c.origin);
+    EXPECT_EQ(headword(c.position), c.headword);
+    EXPECT_EQ(meaning(c.position), c.meaning);
+    EXPECT_EQ(origin(c.position), c.origin);
 }
 
 // The canonical origin has bytes 0x76 0xA9 in third and fourth place; the
@@ -67,19 +67,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WordTable, LongestOriginIsFiftyOneBytes) {
     std::size_t longest = 0;
-    for (std::size_t p = 0; p < EntryCount(); ++p) longest = std::max(longest, Origin(p).size());
+    for (std::size_t p = 0; p < entryCount(); ++p) longest = std::max(longest, origin(p).size());
     EXPECT_EQ(longest, 51u);
-    EXPECT_EQ(Origin(38).size(), 51u);
+    EXPECT_EQ(origin(38).size(), 51u);
 }
 
 TEST(WordTable, KeepsTableOrderNotByteOrder) {
     // Position 10 begins with byte 0x87 yet stands between two Latin-lettered headwords.
-    EXPECT_EQ(Headword(9), "Kj-Gj-mv\x87`");
-    EXPECT_EQ(static_cast<unsigned char>(Headword(10)[0]), 0x87);
-    EXPECT_EQ(Headword(11), "MAb");
+    EXPECT_EQ(headword(9), "Kj-Gj-mv\x87`");
+    EXPECT_EQ(static_cast<unsigned char>(headword(10)[0]), 0x87);
+    EXPECT_EQ(headword(11), "MAb");
 }
 
 TEST(WordTable, PositionsOutsideTheTableHaveNoEntry) {
-    EXPECT_THROW(EntryAt(66), std::out_of_range);
-    EXPECT_THROW(Meaning(static_cast<std::size_t>(-1)), std::out_of_range);
+    EXPECT_THROW(entryAt(66), std::out_of_range);
+    EXPECT_THROW(meaning(static_cast<std::size_t>(-1)), std::out_of_range);
 }

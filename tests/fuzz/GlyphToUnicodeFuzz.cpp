@@ -40,7 +40,7 @@ std::size_t Utf8Length(std::string_view s, std::size_t i) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view codes(reinterpret_cast<const char*>(data), size);
-    const std::string unicode = core::GlyphCodesToUnicode(codes);
+    const std::string unicode = core::glyphCodesToUnicode(codes);
     Check(unicode.empty() == codes.empty());
     // The longest reading is five code points of three bytes, plus a joiner.
     Check(unicode.size() <= codes.size() * 18);

@@ -21,7 +21,7 @@ namespace {
 const std::vector<std::string>& Headwords() {
     static const std::vector<std::string> rows = [] {
         std::vector<std::string> out;
-        for (std::size_t i = 0; i < core::EntryCount(); ++i) out.emplace_back(core::Headword(i));
+        for (std::size_t i = 0; i < core::entryCount(); ++i) out.emplace_back(core::headword(i));
         return out;
     }();
     return rows;
@@ -53,11 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(found == -1);
     } else {
         Check(platform::glyphText(*glyphs) == text);
-        for (int i = 0; i < found; ++i) Check(!core::StartsWithFolded(rows[i], *glyphs));
+        for (int i = 0; i < found; ++i) Check(!core::startsWithFolded(rows[i], *glyphs));
         if (found >= 0) {
-            Check(core::StartsWithFolded(rows[found], *glyphs));
+            Check(core::startsWithFolded(rows[found], *glyphs));
         } else {
-            for (const auto& row : rows) Check(!core::StartsWithFolded(row, *glyphs));
+            for (const auto& row : rows) Check(!core::startsWithFolded(row, *glyphs));
         }
     }
 

@@ -22,8 +22,8 @@ void Check(bool condition) {
 const std::vector<QString>& Forms() {
     static const std::vector<QString> forms = [] {
         std::vector<QString> f;
-        for (std::size_t p = 0; p < core::EntryCount(); ++p)
-            f.push_back(platform::unicodeSearchForm(platform::glyphText(core::Headword(p))));
+        for (std::size_t p = 0; p < core::entryCount(); ++p)
+            f.push_back(platform::unicodeSearchForm(platform::glyphText(core::headword(p))));
         return f;
     }();
     return forms;

@@ -60,13 +60,13 @@ TEST(WindowTable, NamesAreUniqueAndFindTheirRow) {
         EXPECT_TRUE(names.insert(row.className).second) << row.className;
         EXPECT_TRUE(names.insert(row.shortName).second) << row.shortName;
         EXPECT_TRUE(names.insert(row.layout().name).second) << row.layout().name;
-        EXPECT_EQ(FindWindowRow(row.className), &row);
-        EXPECT_EQ(FindWindowRow(row.layout().name), &row);
-        EXPECT_EQ(FindWindowRow(row.shortName), &row);
+        EXPECT_EQ(findWindowRow(row.className), &row);
+        EXPECT_EQ(findWindowRow(row.layout().name), &row);
+        EXPECT_EQ(findWindowRow(row.shortName), &row);
         EXPECT_FALSE(row.title().empty()) << row.className;
         EXPECT_NE(row.picture(), Picture::None) << row.className;
     }
-    EXPECT_EQ(FindWindowRow("Form6"), nullptr);
+    EXPECT_EQ(findWindowRow("Form6"), nullptr);
 }
 
 TEST_P(EveryWindow, HasOneHiddenRoundedBorderShapeLast) {

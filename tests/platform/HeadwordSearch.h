@@ -10,7 +10,7 @@ namespace testing_support {
 inline const platform::ListSearch& HeadwordSearch() {
     static const platform::ListSearch search = [] {
         platform::ListSearch s;
-        for (std::size_t p = 0; p < core::EntryCount(); ++p) s.add(core::Headword(p));
+        for (std::size_t p = 0; p < core::entryCount(); ++p) s.add(core::headword(p));
         return s;
     }();
     return search;

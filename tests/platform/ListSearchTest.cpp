@@ -32,13 +32,13 @@ class Keystroke : public testing::TestWithParam<KeystrokeCase> {};
 TEST_P(Keystroke, SelectsTheRowAndShowsItsEntry) {
     const std::int16_t index = HeadwordSearch().findListIndex(GetParam().text);
     EXPECT_EQ(index, GetParam().row);
-    const core::Displays displays = core::SelectionLookup(index);
+    const core::Displays displays = core::selectionLookup(index);
     if (GetParam().row < 0) {
         EXPECT_TRUE(displays.meaning.empty());
         EXPECT_TRUE(displays.origin.empty());
     } else {
-        EXPECT_EQ(displays.meaning, core::Meaning(GetParam().row));
-        EXPECT_EQ(displays.origin, core::Origin(GetParam().row));
+        EXPECT_EQ(displays.meaning, core::meaning(GetParam().row));
+        EXPECT_EQ(displays.origin, core::origin(GetParam().row));
     }
 }
 
@@ -68,9 +68,9 @@ TEST(WordTableReference, EveryStringMatchesTheReference) {
         const int position = cols[0].toInt();
         const auto bytes = platform::glyphBytes(cols[2]);
         ASSERT_TRUE(bytes.has_value()) << i;
-        std::string_view ours = cols[1] == u"headword" ? core::Headword(position)
-                                : cols[1] == u"meaning" ? core::Meaning(position)
-                                                        : core::Origin(position);
+        std::string_view ours = cols[1] == u"headword" ? core::headword(position)
+                                : cols[1] == u"meaning" ? core::meaning(position)
+                                                        : core::origin(position);
         while (ours.ends_with(' ')) ours.remove_suffix(1);
         EXPECT_EQ(ours, *bytes) << position << ' ' << cols[1].toStdString();
         ++compared;

@@ -44,7 +44,7 @@ std::vector<QString> ReferenceHeadwords() {
 // headword in table order that begins with them.
 TEST(UnicodeSearch, EveryHeadwordPrefixFindsItsFirstMatch) {
     const auto headwords = ReferenceHeadwords();
-    ASSERT_EQ(headwords.size(), core::EntryCount());
+    ASSERT_EQ(headwords.size(), core::entryCount());
     for (std::size_t p = 0; p < headwords.size(); ++p) {
         for (qsizetype length = 1; length <= 3; ++length) {
             const QString prefix = headwords[p].left(length);

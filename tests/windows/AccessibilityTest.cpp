@@ -38,7 +38,7 @@ namespace {
 // search typed, then the window asked for on top of it (the splash alone).
 platform::Form& open(Program& program, std::string_view window) {
     auto& forms = program.forms;
-    const layouts::WindowRow* row = layouts::FindWindowRow(window);
+    const layouts::WindowRow* row = layouts::findWindowRow(window);
     if (!row) throw std::invalid_argument("no window " + std::string(window));
     if (row->shortName != "splash") {
         forms.mainWindow().present();

@@ -43,8 +43,8 @@ windows::MainWindow& StartUp(Program& program) {
     return program.forms.mainWindow();
 }
 
-QString MeaningOf(int position) { return glyphText(core::Meaning(position)); }
-QString OriginOf(int position) { return glyphText(core::Origin(position)); }
+QString MeaningOf(int position) { return glyphText(core::meaning(position)); }
+QString OriginOf(int position) { return glyphText(core::origin(position)); }
 
 void ExpectShows(windows::MainWindow& main, int position) {
     EXPECT_EQ(main.wordList.listIndex(), position);
@@ -90,7 +90,7 @@ TEST(MainWindow, OpensWithTheWordListAndNothingSelected) {
     Program program;
     windows::MainWindow& main = StartUp(program);
     ASSERT_EQ(main.wordList.count(), 66);
-    for (int row = 0; row < 66; ++row) EXPECT_EQ(main.wordList.item(row)->text(), glyphText(core::Headword(row))) << row;
+    for (int row = 0; row < 66; ++row) EXPECT_EQ(main.wordList.item(row)->text(), glyphText(core::headword(row))) << row;
     EXPECT_EQ(main.wordList.item(45)->text(), QStringLiteral("Wvm "));
     ExpectShows(main, -1);
     EXPECT_TRUE(main.searchBox.text().isEmpty());
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchCase{"NothingBeginsWithE", "e", -1},
                     SearchCase{"MatchBrokenByNextLetter", "Kjz", -1},
                     SearchCase{"GlyphCodeOutsideLatin1", glyphText("\x87K"), 10},
-                    SearchCase{"WholeHeadwordWithEllipsisByte", glyphText(core::Headword(35)), 35}),
+                    SearchCase{"WholeHeadwordWithEllipsisByte", glyphText(core::headword(35)), 35}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(MainWindow, DeletingTheSearchTextClearsTheSelection) {
@@ -458,9 +458,9 @@ TEST(Clipboard, PasteIntoTheSearchBoxRestoresTheExactCodes) {
     EXPECT_EQ(main.searchBox.text(), MeaningOf(15));
     ExpectShows(main, -1);  // no headword begins with this meaning
     main.searchBox.setText(QString());
-    Clipboard().setMimeData(platform::glyphMimeData(glyphText(core::Headword(15))));
+    Clipboard().setMimeData(platform::glyphMimeData(glyphText(core::headword(15))));
     QTest::keySequence(main.searchBox.lineEdit(), QKeySequence::Paste);
-    EXPECT_EQ(main.searchBox.text(), glyphText(core::Headword(15)));
+    EXPECT_EQ(main.searchBox.text(), glyphText(core::headword(15)));
     ExpectShows(main, 15);
 }
 

@@ -28,7 +28,7 @@ inline void PrintTo(const NamedWindow& window, std::ostream* out) { *out << wind
 
 // The window of a class or short name of the table.
 inline NamedWindow WindowOf(std::string_view name) {
-    if (const layouts::WindowRow* row = layouts::FindWindowRow(name)) return {row, row->className};
+    if (const layouts::WindowRow* row = layouts::findWindowRow(name)) return {row, row->className};
     throw std::invalid_argument("no window " + std::string(name));
 }
 

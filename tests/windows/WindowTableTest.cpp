@@ -27,7 +27,7 @@ TEST(WindowTable, EveryWindowClassHasItsRow) {
         for (std::sregex_iterator match(source.begin(), source.end(), windowClass), end; match != end; ++match) {
             ++classes;
             const std::string name = (*match)[1];
-            const layouts::WindowRow* row = layouts::FindWindowRow(name);
+            const layouts::WindowRow* row = layouts::findWindowRow(name);
             EXPECT_TRUE(row && row->className == name) << name << " (" << entry.path().filename() << ") has no row";
         }
     }

@@ -99,10 +99,10 @@ TEST(X11Clipboard, CopiedMeaningReachesOtherProgramsAsUnicodeAndCodes) {
 TEST(X11Clipboard, SelectionBecomesThePrimarySelectionInUnicode) {
     Program program;
     QLineEdit& search = *program.main.searchBox.lineEdit();
-    search.setText(glyphText(core::Headword(15)));
+    search.setText(glyphText(core::headword(15)));
     QTest::keySequence(&search, QKeySequence::SelectAll);
     EXPECT_EQ(QString::fromUtf8(ReadAsAnotherProgram(u"primary"_s)), u"জোহা"_s);
-    EXPECT_EQ(ReadAsAnotherProgram(u"primary"_s, kCodesType), QByteArray(core::Headword(15).data()));
+    EXPECT_EQ(ReadAsAnotherProgram(u"primary"_s, kCodesType), QByteArray(core::headword(15).data()));
 }
 
 // Copy out, another program takes the codes over, paste back: the exact
@@ -110,15 +110,15 @@ TEST(X11Clipboard, SelectionBecomesThePrimarySelectionInUnicode) {
 TEST(X11Clipboard, CodesFromAnotherProgramPasteBackExactly) {
     Program program;
     QLineEdit& search = *program.main.searchBox.lineEdit();
-    search.setText(glyphText(core::Headword(64)));
+    search.setText(glyphText(core::headword(64)));
     search.selectAll();
     QTest::keySequence(&search, QKeySequence::Cut);
     ASSERT_TRUE(search.text().isEmpty());
     const QByteArray codes = ReadAsAnotherProgram(u"clipboard"_s, kCodesType);
-    ASSERT_EQ(codes, QByteArray(core::Headword(64).data()));
+    ASSERT_EQ(codes, QByteArray(core::headword(64).data()));
     ForeignOwner owner(QClipboard::Clipboard, kCodesType, codes);
     QTest::keySequence(&search, QKeySequence::Paste);
-    EXPECT_EQ(search.text(), glyphText(core::Headword(64)));
+    EXPECT_EQ(search.text(), glyphText(core::headword(64)));
     EXPECT_EQ(program.main.wordList.listIndex(), 64);
 }
 

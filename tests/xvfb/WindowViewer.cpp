@@ -16,7 +16,7 @@
 
 int main(int argc, char** argv) {
     const std::string name = argc > 1 ? argv[1] : "Form1";
-    const layouts::WindowRow* row = layouts::FindWindowRow(name);
+    const layouts::WindowRow* row = layouts::findWindowRow(name);
     if (!row) {
         std::fprintf(stderr, "usage: window_viewer NAME   (a class or short name; build/layouts/window_table lists them)\n");
         return 2;
