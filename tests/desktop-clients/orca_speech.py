@@ -1,131 +1,25 @@
 #!/usr/bin/python3
-# The program with the real Orca screen reader, keyboard only: each step
-# presses keys and waits for what Orca must say (read from its debug log,
-# "SPEECH OUTPUT" lines; no audio is needed). Run on an X display with a
-# window manager, inside a private D-Bus session:
-#   dbus-run-session -- orca-speech PROGRAM [--transcript]
+# The program with the real Orca screen reader, keyboard only, on a private
+# desktop with a window manager: each step presses keys and waits for what
+# Orca must say (read from its debug log, "SPEECH OUTPUT" lines; no audio is
+# needed). The phrases are Orca 43's (Debian 12).
+# Usage: orca_speech.py PROGRAM [--transcript]
 # --transcript prints everything Orca said, step by step, and goes on past a
 # step that fails (to compare one build with another).
 import os
 import re
-import subprocess
 import sys
-import tempfile
-import time
 
-program = sys.argv[1]
-transcript = "--transcript" in sys.argv[2:]
-home = tempfile.mkdtemp()
-runtime = tempfile.mkdtemp()
-os.chmod(runtime, 0o700)
-log = os.path.join(home, "orca.log")
-env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, "config"),
-           XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
-           GSETTINGS_BACKEND="memory", LANG="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-           QT_IM_MODULE="")
-for folder in ("config", "data", "cache"):
-    os.makedirs(os.path.join(home, folder))
-started = []
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from desktopdriver import Desktop, Failure, run_test, wait_for  # noqa: E402
 
-
-def start(args, **kwargs):
-    process = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL, **kwargs)
-    started.append(process)
-    return process
-
-
-def stop_all():
-    for process in reversed(started):
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-
-
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
-
-
-def log_lines():
-    try:
-        with open(log, encoding="utf-8", errors="replace") as f:
-            return f.readlines()
-    except FileNotFoundError:
-        return []
-
-
-def spoken(lines):
-    return [m.group(1) for m in map(SPEECH.search, lines) if m]
-
-
-failures = []
-
-
-def as_tuple(phrase):
-    return phrase if isinstance(phrase, tuple) else (phrase,)
-
-
-def wait_for(lines_from, phrases, bound=30):
-    """Waits until the phrases were all said, in order, since line lines_from
-    of the log ("log:TEXT": a line of the log itself, such as Orca having
-    handled an event); returns what was said. A generous bound stops a step
-    that never comes."""
-    deadline = time.monotonic() + bound
-    while True:
-        lines = log_lines()[lines_from:]
-        at = 0
-        for line in lines:
-            if at == len(phrases):
-                break
-            wanted = as_tuple(phrases[at])
-            said = SPEECH.search(line)
-            if any(w.startswith("log:") and w[4:] in line for w in wanted) or \
-                    (said and any(not w.startswith("log:") and w in said.group(1) for w in wanted)):
-                at += 1
-        if at == len(phrases):
-            return spoken(lines), True
-        if time.monotonic() > deadline or app.poll() is not None:
-            return spoken(lines), False
-        time.sleep(0.05)
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], env=env, check=True)
-
-
-# Orca's own launcher, with two changes: its debug log is written line by
-# line (Orca buffers it, and the log is read while Orca runs), and it neither
-# refuses to start nor hides from other Orcas of this user (other tests may
-# run their own, each on its own display and bus).
-LAUNCHER = """
-import sys
-launcher = {"__name__": "orca_launcher", "__file__": "/usr/bin/orca"}
-exec(compile(open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"), launcher)
-launcher["otherOrcas"] = lambda: []
-launcher["setProcessName"] = lambda name: None
-debug = launcher["debug"]
-debug.debugLevel = debug.LEVEL_ALL
-debug.eventDebugLevel = debug.LEVEL_OFF
-debug.debugFile = open(sys.argv[1], "w", buffering=1)
-sys.argv = ["orca", "-u", sys.argv[2]]
-sys.exit(launcher["main"]())
-"""
-orca = start([sys.executable, "-c", LAUNCHER, log, os.path.join(home, "orca-prefs")],
-             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-app = orca  # until the program runs, a step ends early if Orca ends
-said, ready = wait_for(0, ["Screen reader on"])
-if not ready:
-    stop_all()
-    print(open(log).read()[-3000:] if os.path.exists(log) else "no log")
-    sys.exit("FAIL: Orca did not start")
-app = start([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-# Each step: a name, the keys pressed (xdotool key names; "type:TEXT" types
-# TEXT), and what Orca must say after them, in order (of a tuple, any one:
-# Orca tells a deleted selection by its text or as "Selection deleted",
-# depending on whether it has read the selection before the deletion).
-steps = [
+# Each step: a name, the keys pressed (X key names; "type:TEXT" types TEXT),
+# and what Orca must say after them, in order (of a tuple, any one: Orca tells
+# a deleted selection by its text or as "Selection deleted", depending on
+# whether it has read the selection before the deletion). "log:TEXT" is a
+# line of the log itself, such as Orca having handled an event.
+STEPS = [
     ("start-up", [], ["Pebble's Latin Loan word Dictionary", "Pebble's Search Engine text"]),
     ("type glyph codes K j", ["K", "j"], ["j"]),
     ("arrow left: the reader stays in the search box", ["Left"], ["ল"]),
@@ -147,46 +41,102 @@ steps = [
 ]
 # Said nowhere in the session, but as the echo of a key pressed (a name,
 # then a blank): key bindings after names, the old name.
-never = ["return", "Minimized"]
+NEVER = ["return", "Minimized"]
 
-heard = []
-for name, keys, phrases in steps:
-    said_from = len(log_lines())
-    for key in keys:
-        if key.startswith("type:"):
-            xdotool("type", "--delay", "50", key[5:])
-        else:
-            xdotool("key", key)
-    said, ok = wait_for(said_from, phrases)
-    heard.append((name, said))
-    if not ok:
-        failures.append("%s: expected %r, Orca said %r" % (name, phrases, said))
+# Orca's own launcher, with two changes: its debug log is written line by
+# line (Orca buffers it, and the log is read while Orca runs), and it neither
+# refuses to start nor hides from other Orcas of this user (other tests may
+# run their own, each on its own display and bus).
+LAUNCHER = """
+import sys
+launcher = {"__name__": "orca_launcher", "__file__": "/usr/bin/orca"}
+exec(compile(open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"), launcher)
+launcher["otherOrcas"] = lambda: []
+launcher["setProcessName"] = lambda name: None
+debug = launcher["debug"]
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
+sys.argv = ["orca", "-u", sys.argv[2]]
+sys.exit(launcher["main"]())
+"""
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+
+
+class OrcaLog:
+    def __init__(self, path):
+        self.path = path
+
+    def lines(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as f:
+                return f.readlines()
+        except FileNotFoundError:
+            return []
+
+    def heard(self, since, phrases):
+        """What Orca said since line `since`, and whether that includes the
+        phrases in order."""
+        lines = self.lines()[since:]
+        at = 0
+        for line in lines:
+            if at == len(phrases):
+                break
+            wanted = phrases[at] if isinstance(phrases[at], tuple) else (phrases[at],)
+            said = SPEECH.search(line)
+            if any(w[4:] in line if w.startswith("log:") else bool(said) and w in said.group(1) for w in wanted):
+                at += 1
+        return [m.group(1) for m in map(SPEECH.search, lines) if m], at == len(phrases)
+
+    def wait(self, what, since, phrases, watching):
+        """What Orca said, once it has said the phrases; a Failure tells what it said instead."""
+        try:
+            wait_for(what, lambda: self.heard(since, phrases)[1], watching=watching)
+        except Failure as failure:
+            if watching.poll() is not None:
+                raise
+            raise Failure("%s: expected %r, Orca said %r" % (what, phrases, self.heard(since, phrases)[0])) \
+                from failure
+        return self.heard(since, phrases)[0]
+
+
+def test():
+    transcript = "--transcript" in sys.argv[2:]
+    with Desktop(window_manager=True, QT_IM_MODULE="") as desktop:
+        log = OrcaLog(os.path.join(desktop.home, "orca.log"))
+        orca = desktop.start([sys.executable, "-c", LAUNCHER, log.path, os.path.join(desktop.home, "orca-prefs")])
+        log.wait("Orca on", 0, ["Screen reader on"], orca)
+        program = desktop.start_program([sys.argv[1]])
+
+        heard, failures = [], []
+        for name, keys, phrases in STEPS:
+            since = len(log.lines())
+            for key in keys:
+                desktop.type(key[5:]) if key.startswith("type:") else desktop.key(key)
+            try:
+                heard.append((name, log.wait(name, since, phrases, program.process)))
+            except Failure as failure:
+                heard.append((name, log.heard(since, phrases)[0]))
+                failures.append(str(failure))
+                if not transcript:
+                    break
+        for name, said in heard:
+            for line in said:
+                if re.fullmatch(r"[\w ]+ ", line):
+                    continue  # the echo of a key
+                failures += ["%s: Orca said %r" % (name, line) for word in NEVER
+                             if re.search(r"\b%s\b" % re.escape(word), line)]
+        if transcript:
+            for name, said in heard:
+                print("## " + name)
+                for line in said:
+                    print("    " + line)
+        if failures:
+            raise Failure("\nFAIL: ".join(failures))
         if not transcript:
-            break
+            desktop.key("Return")  # Yes
+            program.end()
+    return "%d steps passed" % len(STEPS)
 
-for name, said in heard:
-    for line in said:
-        if re.fullmatch(r"[\w ]+ ", line):
-            continue  # the echo of a key
-        for word in never:
-            if re.search(r"\b%s\b" % re.escape(word), line):
-                failures.append("%s: Orca said %r" % (name, line))
 
-if not failures and not transcript:
-    xdotool("key", "Return")  # Yes
-    try:
-        app.wait(timeout=30)
-    except subprocess.TimeoutExpired:
-        failures.append("the program did not end after Yes")
-stop_all()
-
-if transcript:
-    for name, said in heard:
-        print("## " + name)
-        for line in said:
-            print("    " + line)
-for failure in failures:
-    print("FAIL: " + failure)
-if failures:
-    sys.exit(1)
-print("%d steps passed" % len(steps))
+run_test(test)
