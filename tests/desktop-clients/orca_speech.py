@@ -112,7 +112,10 @@ def test():
         for name, keys, phrases in STEPS:
             since = len(log.lines())
             for key in keys:
-                desktop.type(key[5:]) if key.startswith("type:") else desktop.key(key)
+                if key.startswith("type:"):
+                    desktop.type(key[5:])
+                else:
+                    desktop.key(key)
             try:
                 heard.append((name, log.wait(name, since, phrases, program.process)))
             except Failure as failure:
