@@ -1,4 +1,5 @@
 """Waits on conditions up to a deadline, and the failure a test ends with."""
+import os
 import sys
 import time
 
@@ -19,7 +20,8 @@ def wait_for(what, condition, deadline=DEADLINE, watching=None):
     until = time.monotonic() + deadline
     while True:
         if watching is not None and watching.poll() is not None:
-            raise Failure("%s: the program ended first, with status %d" % (what, watching.returncode))
+            raise Failure("%s: %s ended first, with status %d" %
+                          (what, os.path.basename(str(watching.args[0])), watching.returncode))
         try:
             found = condition()
         except Failure:
