@@ -1,5 +1,5 @@
 // Prints the family the program draws glyph-code text with, as it chooses it
-// at start-up from the fonts installed (installed-font-choice uses it).
+// at start-up from the fonts installed (installed-font-choice.sh uses it).
 #include "platform/Application.h"
 #include "windows/ProgramFonts.h"
 

@@ -5,7 +5,7 @@ Each row of the table under "## Map" names a folder (or several), and in its
 "uses" column the folders its code may include ("everything": any). Every
 #include "folder/..." of a C++ file in a layer must name the layer itself or a
 folder of its row; the top-level CMakeLists.txt must add every layer after the
-layers it uses.  Usage: check-layers ROOT
+layers it uses.  Usage: check-layers.py ROOT
 """
 import pathlib
 import re
@@ -34,7 +34,7 @@ def read_table():
 
 uses = read_table()
 if not uses:
-    sys.exit("check-layers: no layer table found under '## Map' in README.md")
+    sys.exit("check-layers.py: no layer table found under '## Map' in README.md")
 layers = {folder for folder in uses if (root / folder).is_dir()}
 
 include = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]*"', re.MULTILINE)
