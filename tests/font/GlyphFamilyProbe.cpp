@@ -1,5 +1,5 @@
 // Prints the family the program draws glyph-code text with, as it chooses it
-// at start-up from the fonts installed (installed-font-choice uses it).
+// at start-up from the fonts installed (installed-font-choice.sh uses it).
 // --glyph-family-first: something asks for the glyph family, and builds a
 // font with it, before the program registers its fonts; the choice and the
 // family asked for afterwards must be the same as without.

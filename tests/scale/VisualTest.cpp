@@ -4,7 +4,7 @@
 // longer scrolls fails, and the test writes a difference image. Outside the
 // outline the grab is transparent, so the outline is compared too.
 // With UPDATE_REFERENCES=1 the tests write the references instead
-// (tests/scale/update-references).
+// (tests/scale/update-references.sh).
 //
 // The images in references/ are drawn by the Qt version that qt-version
 // there names. Where another Qt version's own drawing differs beyond the
@@ -87,7 +87,7 @@ TEST_P(Window, LooksAsItsReference) {
     const QDir references = OwnReferences().exists(file) ? OwnReferences() : QDir(QStringLiteral(DICT_VISUAL_REFERENCES));
     const QImage expected(references.filePath(file));
     ASSERT_FALSE(expected.isNull()) << "no reference " << file.toStdString()
-                                    << " (tests/scale/update-references writes it)";
+                                    << " (tests/scale/update-references.sh writes it)";
     ASSERT_EQ(actual.size(), expected.size()) << file.toStdString();
     const testing_support::Comparison comparison = Compare(expected, actual, kChannelTolerance);
     if (comparison.differing > kDifferingPixelsAllowed) {

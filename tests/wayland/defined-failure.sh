@@ -4,7 +4,7 @@
 # program runs on X11 if there is a display, and otherwise ends with one line
 # and status 1; a compositor that ends under the program ends it the same way.
 # Runs on the current X display (from with-xvfb, at least 1500x1100).
-# Usage: defined-failure PROGRAM WINDOW_TABLE
+# Usage: defined-failure.sh PROGRAM WINDOW_TABLE
 set -uo pipefail
 program="$1"
 splash=$("$2" --pattern splash)
@@ -27,7 +27,7 @@ expect_one_line() {  # case name, status
 # No compositor behind WAYLAND_DISPLAY, an X display: the windows come on X11.
 env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$tmp/run" WAYLAND_DISPLAY=no-compositor "$program" 2>"$tmp/err" &
 pid=$!
-if "$here/../xvfb/wait-window" "$splash" >/dev/null; then
+if "$here/../xvfb/wait-window.sh" "$splash" >/dev/null; then
     echo "ok no compositor, an X display: the splash on X11"
 else
     fail "no compositor, an X display: no splash on X11 ($(head -3 "$tmp/err"))"
@@ -60,7 +60,7 @@ wait "$pid" || status=$?
 echo "$status"
 EOF
 chmod +x "$tmp/end-compositor"
-status=$("$here/with-compositor" weston 1 "$tmp/end-compositor" "$program" "$tmp/err" "$tmp/shot.png" 2>/dev/null | tail -1)
+status=$("$here/with-compositor.sh" weston 1 "$tmp/end-compositor" "$program" "$tmp/err" "$tmp/shot.png" 2>/dev/null | tail -1)
 expect_one_line "the compositor ends" "$status"
 
 echo "$((3 - failures)) passed, $failures failed"

@@ -10,7 +10,7 @@ compiled only inside the files that include it, perhaps in a higher layer;
 an include by a relative path ("../windows/Forms.h"), which the compiler finds
 beside the including file whatever the include path; and the top-level
 CMakeLists.txt, which must add every layer after the layers it uses.
-Usage: check-layers ROOT
+Usage: check-layers.py ROOT
 """
 import pathlib
 import re
@@ -39,7 +39,7 @@ def read_table():
 
 uses = read_table()
 if not uses:
-    sys.exit("check-layers: no layer table found under '## Map' in README.md")
+    sys.exit("check-layers.py: no layer table found under '## Map' in README.md")
 layers = {folder for folder in uses if (root / folder).is_dir()}
 
 include = re.compile(r'^\s*#\s*include\s+"([^"]*/[^"]*)"', re.MULTILINE)

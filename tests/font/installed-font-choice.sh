@@ -2,7 +2,7 @@
 # An installed "SutonnyMJ" is used only when it draws every code the program
 # shows. The installed fonts are made here from the bundled one, renamed, one
 # of them without a code the word table uses (U+00E6, "æ").
-# Usage: installed-font-choice PROBE BUNDLED_FONT PYTHON
+# Usage: installed-font-choice.sh PROBE BUNDLED_FONT PYTHON
 set -euo pipefail
 probe="$1" bundled="$2" python="$3"
 tmp=$(mktemp -d)

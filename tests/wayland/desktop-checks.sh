@@ -17,10 +17,10 @@
 #                     pointer (the "x" label opens the exit window)
 #   exit-yes          the exit window's Yes (Return) ends the program, status 0
 #   quiet             the program wrote nothing to standard error
-# Usage: desktop-checks PROGRAM MODE RATIO REFERENCES OUT
+# Usage: desktop-checks.sh PROGRAM MODE RATIO REFERENCES OUT
 #   MODE: own (the program's choice), wayland (forced), x11 (forced)
 #   RATIO: 1 or 2 (the compositor's scale), or a fraction (Qt's scale factor)
-# Runs inside with-compositor, or on a plain X display with APP_DISPLAY,
+# Runs inside with-compositor.sh, or on a plain X display with APP_DISPLAY,
 # OUTPUT_SIZE and COMPOSITOR set; UPDATE_REFERENCES=1 writes the reference
 # images instead of comparing with them (from plain X11: the X shape).
 set -uo pipefail

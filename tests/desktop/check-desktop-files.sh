@@ -4,7 +4,7 @@
 # appstreamcli's pedantic validation with nothing beyond information, and each
 # icon of the hicolor folder is the size its folder names, the scalable one
 # drawn without text elements (which would need a font where it is shown).
-# Usage: check-desktop-files DESKTOP_FILE METAINFO_FILE HICOLOR_DIR
+# Usage: check-desktop-files.sh DESKTOP_FILE METAINFO_FILE HICOLOR_DIR
 set -euo pipefail
 desktop="$1" metainfo="$2" icons="$3"
 status=0

@@ -16,7 +16,7 @@
 # mutter and kwin (GNOME's and KDE's compositors) also need tk (wish draws
 # their desktop). They start XWayland themselves and get a private session
 # bus; the command also gets their XAUTHORITY.
-# Usage: with-compositor weston|sway|mutter|kwin SCALE COMMAND [ARGUMENTS...]
+# Usage: with-compositor.sh weston|sway|mutter|kwin SCALE COMMAND [ARGUMENTS...]
 set -euo pipefail
 compositor="$1" scale="$2"
 shift 2
@@ -57,7 +57,7 @@ private_desktop() {
     dbus-daemon --session --nofork --address="unix:path=$runtime/bus" </dev/null >/dev/null 2>&1 &
     bus_pid=$!
     waited_pid=$bus_pid wait_for test -S "$runtime/bus" ||
-        { echo "with-compositor: the session bus did not start" >&2; exit 1; }
+        { echo "with-compositor.sh: the session bus did not start" >&2; exit 1; }
     cat >"$runtime/desktop.tcl" <<EOF
 wm withdraw .
 wm attributes . -type desktop
@@ -91,7 +91,7 @@ EOF
         --socket=wayland-test --xwayland -c "$runtime/weston.ini" --log="$runtime/log" </dev/null >/dev/null 2>&1 &
     compositor_pid=$!
     wait_for grep -qs "xserver listening on display" "$runtime/log" ||
-        { echo "with-compositor: weston did not start: $(tail -5 "$runtime/log")" >&2; exit 1; }
+        { echo "with-compositor.sh: weston did not start: $(tail -5 "$runtime/log")" >&2; exit 1; }
     app_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/log" | head -1)
     ;;
 sway)
@@ -114,7 +114,7 @@ EOF
         sway -c "$runtime/config" </dev/null >"$runtime/log" 2>&1 &
     compositor_pid=$!
     wait_for test -s "$runtime/client-env" ||
-        { echo "with-compositor: sway did not start: $(tail -5 "$runtime/log")" >&2; exit 1; }
+        { echo "with-compositor.sh: sway did not start: $(tail -5 "$runtime/log")" >&2; exit 1; }
     export XDG_RUNTIME_DIR="$runtime"
     WAYLAND_DISPLAY=$(sed -n 's/^WAYLAND_DISPLAY=//p' "$runtime/client-env")
     app_display=$(sed -n 's/^DISPLAY=//p' "$runtime/client-env")
@@ -145,11 +145,11 @@ kwin)
         --width $((width / scale)) --height $((height / scale)) --scale "$scale" "$runtime/desktop" </dev/null >"$runtime/log" 2>&1 &
     compositor_pid=$!
     ;;
-*) echo "with-compositor: unknown compositor $compositor" >&2; exit 2 ;;
+*) echo "with-compositor.sh: unknown compositor $compositor" >&2; exit 2 ;;
 esac
 if [[ $compositor == mutter || $compositor == kwin ]]; then
     wait_for test -s "$runtime/client-env" ||
-        { echo "with-compositor: $compositor did not start: $(tail -5 "$runtime/log")" >&2; exit 1; }
+        { echo "with-compositor.sh: $compositor did not start: $(tail -5 "$runtime/log")" >&2; exit 1; }
     app_display=$(sed -n 's/^DISPLAY=//p' "$runtime/client-env")
     XAUTHORITY=$(sed -n 's/^XAUTHORITY=//p' "$runtime/client-env")
     if [[ -n $XAUTHORITY ]]; then export XAUTHORITY; else unset XAUTHORITY; fi
@@ -158,7 +158,7 @@ fi
 # XWayland starts on its first client; wait until it answers (a client of
 # an X server that is still starting can wait for it without end).
 wait_for timeout 10 xprop -display "$app_display" -root -len 0 _XWAYLAND_READY >/dev/null 2>&1 ||
-    { echo "with-compositor: $compositor's XWayland ($app_display) did not answer" >&2; exit 1; }
+    { echo "with-compositor.sh: $compositor's XWayland ($app_display) did not answer" >&2; exit 1; }
 # The command starts on a desktop already drawn: mutter shows its own grey
 # and blue until its desktop client's first frame, seconds later on a busy
 # machine, and a program's first window could come before that. Drawn means
@@ -170,7 +170,7 @@ desktop_drawn() {
     [[ -n $magenta ]] && awk -v m="$magenta" 'BEGIN { exit !(m > 0.99) }'
 }
 wait_for desktop_drawn ||
-    { echo "with-compositor: $compositor did not draw its desktop" >&2; exit 1; }
+    { echo "with-compositor.sh: $compositor did not draw its desktop" >&2; exit 1; }
 # The outer X server gives the keyboard to whatever window the pointer is in,
 # and the tests move the pointer out of the compositor's window and back: a
 # nested mutter that loses the keyboard so may give its window none again

@@ -6,11 +6,11 @@
 # left. With home and XDG folders unset, missing, read-only or plain files, it
 # runs as ever and writes nothing. Runs on the current X display (started by with-xvfb, which must be
 # large enough for every window beside the main one: 2000x1200).
-# Usage: defined-failure PROGRAM WINDOW_TABLE
+# Usage: defined-failure.sh PROGRAM WINDOW_TABLE
 set -euo pipefail
 set -m  # background jobs keep SIGINT, as when started from a desktop
 program="$1"
-wait_window="$(dirname "${BASH_SOURCE[0]}")/wait-window"
+wait_window="$(dirname "${BASH_SOURCE[0]}")/wait-window.sh"
 tmp=$(mktemp -d)
 pid=""
 trap '[[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
@@ -148,7 +148,7 @@ CASES
 
 # The display goes away under the program: on a display of its own, whose
 # end its starter does not expect (its status is not looked at).
-"$(dirname "${BASH_SOURCE[0]}")/with-xvfb" bash -c '
+"$(dirname "${BASH_SOURCE[0]}")/with-xvfb.sh" bash -c '
     "$1" 2>"$2" &
     pid=$!
     "$5" "$3" >/dev/null || echo "no splash" >>"$2"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on the current X display and uses it as a person
 # would: the splash, then the main window, a typed search, and the end
-# through the exit window. Usage: program-end-to-end PROGRAM OUTPUT_DIR WINDOW_TABLE
+# through the exit window. Usage: program-end-to-end.sh PROGRAM OUTPUT_DIR WINDOW_TABLE
 set -euo pipefail
 program="$1"
 out="$2"
@@ -15,7 +15,7 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 find_visible() {  # name pattern -> window id, waiting up to 20 s
-    "$(dirname "${BASH_SOURCE[0]}")/wait-window" "$1"
+    "$(dirname "${BASH_SOURCE[0]}")/wait-window.sh" "$1"
 }
 geometry() {  # window id -> "X Y"
     eval "$(xdotool getwindowgeometry --shell "$1")"

@@ -5,7 +5,7 @@
 # On the Qt version that references/qt-version names it rewrites the common
 # images; on another, only that version's own images where its drawing differs
 # (see VisualTest.cpp).
-# Usage: tests/scale/update-references [BUILD_DIR]
+# Usage: tests/scale/update-references.sh [BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${1:-$root/build}"

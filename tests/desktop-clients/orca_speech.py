@@ -1,0 +1,145 @@
+#!/usr/bin/python3
+# The program with the real Orca screen reader, keyboard only, on a private
+# desktop with a window manager: each step presses keys and waits for what
+# Orca must say (read from its debug log, "SPEECH OUTPUT" lines; no audio is
+# needed). The phrases are Orca 43's (Debian 12).
+# Usage: orca_speech.py PROGRAM [--transcript]
+# --transcript prints everything Orca said, step by step, and goes on past a
+# step that fails (to compare one build with another).
+import os
+import re
+import sys
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from desktopdriver import Desktop, Failure, run_test, wait_for  # noqa: E402
+
+# Each step: a name, the keys pressed (X key names; "type:TEXT" types TEXT),
+# and what Orca must say after them, in order (of a tuple, any one: Orca tells
+# a deleted selection by its text or as "Selection deleted", depending on
+# whether it has read the selection before the deletion). "log:TEXT" is a
+# line of the log itself, such as Orca having handled an event.
+STEPS = [
+    ("start-up", [], ["Pebble's Latin Loan word Dictionary", "Pebble's Search Engine text"]),
+    ("type glyph codes K j", ["K", "j"], ["j"]),
+    ("arrow left: the reader stays in the search box", ["Left"], ["ল"]),
+    ("arrow left again", ["Left"], ["ক"]),
+    ("Delete at the start: the letter now at the caret", ["Delete"], ["delete", "ল"]),
+    ("End, then BackSpace at the end speaks the deleted letter", ["End", "type:K", "BackSpace"], ["K", "ক"]),
+    ("BackSpace the last letter", ["BackSpace"], ["ল"]),
+    ("type Unicode", ["type:কল"], ["ল"]),
+    ("select all (once Orca has read the selection)", ["ctrl+a"],
+     ["log:OBJECT EVENT: object:text-selection-changed"]),
+    ("delete the selection", ["BackSpace"], [("Selection deleted", "কল")]),
+    ("type, then Tab enters the list on its row", ["K", "j", "Tab"], ["Brain Word", "কল-এল-সাদে"]),
+    ("list navigation", ["Down"], ["কেডুআল"]),
+    ("the meaning box and the origin", ["Tab"], ["Historical Morphology read only text", "দাঁড়",
+                                                  "Origin: চর্যাপদ এর ব্যাকরণ"]),
+    ("Tab order: minimise", ["Tab"], ["Minimise push button"]),
+    ("Tab order: exit", ["Tab"], ["Exit push button"]),
+    ("the exit dialog", ["Return"], ["Are you sure you want to Exit?", "Yes push button"]),
+]
+# Said nowhere in the session, but as the echo of a key pressed (a name,
+# then a blank): key bindings after names, the old name.
+NEVER = ["return", "Minimized"]
+
+# Orca's own launcher, with two changes: its debug log is written line by
+# line (Orca buffers it, and the log is read while Orca runs), and it neither
+# refuses to start nor hides from other Orcas of this user (other tests may
+# run their own, each on its own display and bus).
+LAUNCHER = """
+import sys
+launcher = {"__name__": "orca_launcher", "__file__": "/usr/bin/orca"}
+exec(compile(open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"), launcher)
+launcher["otherOrcas"] = lambda: []
+launcher["setProcessName"] = lambda name: None
+debug = launcher["debug"]
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
+sys.argv = ["orca", "-u", sys.argv[2]]
+sys.exit(launcher["main"]())
+"""
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+
+
+class OrcaLog:
+    def __init__(self, path):
+        self.path = path
+
+    def lines(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as f:
+                return f.readlines()
+        except FileNotFoundError:
+            return []
+
+    def heard(self, since, phrases):
+        """What Orca said since line `since`, and whether that includes the
+        phrases in order."""
+        lines = self.lines()[since:]
+        at = 0
+        for line in lines:
+            if at == len(phrases):
+                break
+            wanted = phrases[at] if isinstance(phrases[at], tuple) else (phrases[at],)
+            said = SPEECH.search(line)
+            if any(w[4:] in line if w.startswith("log:") else bool(said) and w in said.group(1) for w in wanted):
+                at += 1
+        return [m.group(1) for m in map(SPEECH.search, lines) if m], at == len(phrases)
+
+    def wait(self, what, since, phrases, watching):
+        """What Orca said, once it has said the phrases; a Failure tells what it said instead."""
+        try:
+            wait_for(what, lambda: self.heard(since, phrases)[1], watching=watching)
+        except Failure as failure:
+            if watching.poll() is not None:
+                raise
+            raise Failure("%s: expected %r, Orca said %r" % (what, phrases, self.heard(since, phrases)[0])) \
+                from failure
+        return self.heard(since, phrases)[0]
+
+
+def test():
+    transcript = "--transcript" in sys.argv[2:]
+    with Desktop(window_manager=True, QT_IM_MODULE="") as desktop:
+        log = OrcaLog(os.path.join(desktop.home, "orca.log"))
+        orca = desktop.start([sys.executable, "-c", LAUNCHER, log.path, os.path.join(desktop.home, "orca-prefs")])
+        log.wait("Orca on", 0, ["Screen reader on"], orca)
+        program = desktop.start_program([sys.argv[1]])
+
+        heard, failures = [], []
+        for name, keys, phrases in STEPS:
+            since = len(log.lines())
+            for key in keys:
+                if key.startswith("type:"):
+                    desktop.type(key[5:])
+                else:
+                    desktop.key(key)
+            try:
+                heard.append((name, log.wait(name, since, phrases, program.process)))
+            except Failure as failure:
+                heard.append((name, log.heard(since, phrases)[0]))
+                failures.append(str(failure))
+                if not transcript:
+                    break
+        for name, said in heard:
+            for line in said:
+                if re.fullmatch(r"[\w ]+ ", line):
+                    continue  # the echo of a key
+                failures += ["%s: Orca said %r" % (name, line) for word in NEVER
+                             if re.search(r"\b%s\b" % re.escape(word), line)]
+        if transcript:
+            for name, said in heard:
+                print("## " + name)
+                for line in said:
+                    print("    " + line)
+        if failures:
+            raise Failure("\nFAIL: ".join(failures))
+        if not transcript:
+            desktop.key("Return")  # Yes
+            program.end()
+    return "%d steps passed" % len(STEPS)
+
+
+run_test(test)

@@ -1,0 +1,130 @@
+"""A private desktop: an Xvfb display of its own (Xvfb picks a free number
+and tells it through -displayfd), optionally a window manager, a private D-Bus
+session with its AT-SPI bus, and a private home and XDG_RUNTIME_DIR. This
+process's environment becomes the desktop's, so that pyatspi (imported after
+start-up) and every process started reach this desktop only."""
+import os
+import select
+import shutil
+import subprocess
+import tempfile
+
+from .waiting import Failure, wait_for
+
+
+class Desktop:
+    def __init__(self, screen="1024x768x24", window_manager=False, **environment):
+        self.screen = screen
+        self.window_manager = window_manager
+        self.extra = environment
+        self.started = []
+
+    # ------------------------------------------------------------ start-up
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def _start(self):
+        self.home = tempfile.mkdtemp(prefix="desktop-home.")
+        self.runtime = tempfile.mkdtemp(prefix="desktop-runtime.")  # made 0700, as the desktop's must be
+        folders = {"XDG_CONFIG_HOME": "config", "XDG_DATA_HOME": "data", "XDG_CACHE_HOME": "cache"}
+        for folder in folders.values():
+            os.makedirs(os.path.join(self.home, folder))
+        os.environ.update({variable: os.path.join(self.home, folder) for variable, folder in folders.items()})
+        os.environ.update(HOME=self.home, XDG_RUNTIME_DIR=self.runtime, LANG="C.UTF-8",
+                          GSETTINGS_BACKEND="memory", QT_QPA_PLATFORM="xcb",
+                          QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        for variable in ("WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS", "XAUTHORITY"):
+            os.environ.pop(variable, None)
+        os.environ["DISPLAY"] = self._start_xvfb()
+        if self.window_manager:
+            manager = self.start(["openbox"])
+            wait_for("window manager on the root window",
+                     lambda: "window id" in self._output(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
+                     watching=manager)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self._start_session_bus()
+        # Asking for its address starts the accessibility bus (D-Bus activation).
+        wait_for("accessibility bus", lambda: self._output(
+            ["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus",
+             "--method", "org.a11y.Bus.GetAddress"]).startswith("('unix:"))
+        os.environ.update(self.extra)
+
+    def _start_xvfb(self):
+        # -noreset: an X server resets when its last client leaves, and drops
+        # whoever connects meanwhile.
+        ready, told = os.pipe()
+        xvfb = self.start(["Xvfb", "-displayfd", str(told), "-screen", "0", self.screen,
+                           "-nolisten", "tcp", "-noreset"], pass_fds=[told])
+        os.close(told)
+        number = b""
+        with os.fdopen(ready, "rb", buffering=0) as pipe:
+            while not number.endswith(b"\n"):
+                if not select.select([pipe], [], [], 30)[0]:
+                    raise Failure("Xvfb told no display number within 30 s")
+                part = pipe.read(16)
+                if not part:
+                    raise Failure("Xvfb ended before it accepted clients (status %s)" % xvfb.poll())
+                number += part
+        return ":" + number.decode().strip()
+
+    def _start_session_bus(self):
+        socket = os.path.join(self.runtime, "bus")
+        bus = self.start(["dbus-daemon", "--session", "--nofork", "--address=unix:path=" + socket])
+        wait_for("session bus socket", lambda: os.path.exists(socket), watching=bus)
+        return "unix:path=" + socket
+
+    @staticmethod
+    def _output(args):
+        return subprocess.run(args, capture_output=True, text=True).stdout
+
+    # ------------------------------------------------------------ processes
+    def start(self, args, quiet=True, **options):
+        """Starts a process on this desktop; it is ended with the desktop."""
+        if quiet:
+            options.setdefault("stdout", subprocess.DEVNULL)
+            options.setdefault("stderr", subprocess.DEVNULL)
+        process = subprocess.Popen(args, stdin=subprocess.DEVNULL, **options)
+        self.started.append(process)
+        return process
+
+    def start_program(self, args, **options):
+        from .accessible import Program  # pyatspi only once the buses are this desktop's
+        return Program(self.start(args, **options))
+
+    def __exit__(self, *exception):
+        for process in reversed(self.started):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.started = []
+        for folder in (getattr(self, "home", None), getattr(self, "runtime", None)):
+            if folder:
+                shutil.rmtree(folder, ignore_errors=True)
+        return False
+
+    # ------------------------------------------------------------ input
+    @staticmethod
+    def key(*names):
+        """Presses keys by their X names, one after another ("ctrl+a")."""
+        for name in names:
+            subprocess.run(["xdotool", "key", name], check=True)
+
+    @staticmethod
+    def type(text):
+        subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
+
+    @staticmethod
+    def click(obj):
+        """Clicks the middle of an accessible object on the screen."""
+        import pyatspi
+        box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                        "click", "1"], check=True)
