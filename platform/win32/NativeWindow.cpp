@@ -11,7 +11,7 @@
 namespace platform::native {
 namespace {
 
-HWND handle(QWidget& window) {
+HWND windowHandle(QWidget& window) {
     if (QGuiApplication::platformName() != QLatin1String("windows")) return nullptr;
     return reinterpret_cast<HWND>(window.winId());
 }
@@ -21,7 +21,7 @@ HWND handle(QWidget& window) {
 // A tool window has no taskbar button (set before the first show: the
 // taskbar reads the style when the window appears).
 void setSkipTaskbar(QWidget& window) {
-    HWND handle = handle(window);
+    HWND handle = windowHandle(window);
     if (!handle) return;
     const LONG_PTR style = GetWindowLongPtrW(handle, GWL_EXSTYLE);
     SetWindowLongPtrW(handle, GWL_EXSTYLE, (style | WS_EX_TOOLWINDOW) & ~static_cast<LONG_PTR>(WS_EX_APPWINDOW));
@@ -38,7 +38,7 @@ bool desktopMovesFromPress(Qt::MouseButton button) {
 // window is told its caption was pressed, and the platform's move loop runs
 // inside this call until the button comes up.
 bool runDesktopMove(QWidget& window, Qt::MouseButton button) {
-    HWND handle = handle(window);
+    HWND handle = windowHandle(window);
     if (!handle || button != Qt::LeftButton) return false;
     ReleaseCapture();
     SendMessageW(handle, WM_NCLBUTTONDOWN, HTCAPTION, 0);
