@@ -87,9 +87,15 @@ bool writePng(const QImage& image, const QString& path) {
     return file.commit();
 }
 
-// The resource list of `files`, each a path relative to the list's folder.
+// The resource list of `files`, each a path relative to the list's folder,
+// under the catalogue's resource prefix (":/assets/" is prefix "/assets").
 bool writeResourceList(const QString& path, const QStringList& files) {
-    QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/assets\">\n";
+    std::string_view prefix = layouts::kAssetResourcePrefix;
+    prefix.remove_prefix(1);  // ':'
+    prefix.remove_suffix(1);  // '/'
+    QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"";
+    text.append(prefix.data(), static_cast<qsizetype>(prefix.size()));
+    text += "\">\n";
     for (const QString& file : files) text += "  <file>" + file.toHtmlEscaped().toUtf8() + "</file>\n";
     text += "</qresource>\n</RCC>\n";
     QSaveFile list(path);
@@ -146,7 +152,8 @@ int main(int argc, char** argv) {
     assets::PictureFonts fonts = assets::resolvePictureFonts();
     fonts.glyph = loadGlyphFont(glyphFontPath);
 
-    QStringList written;
+    const QDir listDir = QFileInfo(resourceList).absoluteDir();
+    QStringList written;  // relative to the resource list's folder
     for (const Job& job : jobs) {
         for (const qreal ratio : ratios) {
             const QString fileName = platform::ratioResource(job.fileName, ratio);
@@ -166,7 +173,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "asset_generator: cannot write %s\n", qPrintable(path));
                 return 1;
             }
-            written << QFileInfo(resourceList).absoluteDir().relativeFilePath(QFileInfo(path).absoluteFilePath());
+            written << listDir.relativeFilePath(QFileInfo(path).absoluteFilePath());
         }
     }
     if (!resourceList.isEmpty() && !writeResourceList(resourceList, written)) {
