@@ -313,4 +313,6 @@ if __name__ == "__main__":
         sys.exit(main())
     except (Failure, subprocess.SubprocessError) as error:
         print(f"FAIL {error}", file=sys.stderr)
+        if getattr(error, "stderr", None):
+            print(error.stderr, file=sys.stderr)
         sys.exit(1)

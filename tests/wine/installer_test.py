@@ -127,4 +127,6 @@ if __name__ == "__main__":
         sys.exit(main())
     except (Failure, OSError, subprocess.SubprocessError) as error:
         print(f"FAIL {error}", file=sys.stderr)
+        if getattr(error, "stderr", None):
+            print(error.stderr, file=sys.stderr)
         sys.exit(1)

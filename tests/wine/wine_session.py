@@ -101,7 +101,15 @@ class Session:
     # ------------------------------------------------------------ windows
     def windows(self):
         """{title: [x11 id, ...]} of the mapped windows that have a name."""
-        out = self.run(["xwininfo", "-root", "-tree"], timeout=20).stdout
+        # xwininfo walks the tree one request at a time: a window destroyed
+        # during the walk (a program closing its windows) ends the walk with
+        # BadWindow. That is a stale snapshot, not a failure: take another.
+        for _ in range(10):
+            listing = self.run(["xwininfo", "-root", "-tree"], timeout=20, check=False)
+            if listing.returncode == 0 or "BadWindow" not in listing.stderr:
+                break
+        listing.check_returncode()
+        out = listing.stdout
         found = {}
         for match in re.finditer(r'^\s+(0x[0-9a-f]+) "(.*)": \(.*?\)\s+\d+x\d+\+-?\d+\+-?\d+', out, re.M):
             ident, title = match.group(1), match.group(2)
