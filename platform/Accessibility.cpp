@@ -9,6 +9,9 @@
 #include "platform/ShapeControl.h"
 #include "platform/TextBox.h"
 #include "platform/UnicodeText.h"
+#ifdef DICT_ATSPI_DESCRIPTION
+#include "platform/atspi/DescriptionSignal.h"
+#endif
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -21,6 +24,8 @@ namespace {
 // on the control itself.
 constexpr char kLabelledBy[] = "platformLabelledBy";
 constexpr char kDescribedBy[] = "platformDescribedBy";
+// Where Qt has no announcement, the last one stands as the description.
+constexpr char kAnnouncement[] = "platformAnnouncement";
 
 // A text box's editor stands for the box: it is what assistive technology
 // meets, and what a caption names.
@@ -217,6 +222,8 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> labelRelations(const 
 }
 
 QString descriptionOf(const QWidget& widget) {
+    const QString announced = widget.property(kAnnouncement).toString();
+    if (!announced.isEmpty()) return announced;
     QWidget* detail = related(widget, kDescribedBy);
     QAccessibleInterface* iface = detail ? QAccessible::queryAccessibleInterface(exposed(detail)) : nullptr;
     if (!iface) return {};
@@ -242,6 +249,37 @@ void setLabelledBy(QWidget& control, QWidget& label) {
 
 void setDescribedBy(QWidget& control, QWidget& detail) {
     control.setProperty(kDescribedBy, QVariant::fromValue(static_cast<QObject*>(&detail)));
+}
+
+void announce(QWidget& control, const QString& message) {
+    QWidget* target = exposed(&control);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    target->setProperty(kAnnouncement, message);
+#endif
+    if (message.isEmpty()) return;
+    // Told once the edit that caused it has been told, so that a reader says
+    // it after the typed letter.
+    QMetaObject::invokeMethod(
+        target,
+        [target, message] {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(target);
+            if (!iface) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            QAccessibleAnnouncementEvent event(iface, message);
+            event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+            accessible::send(&event);
+#else
+            // No announcement before Qt 6.8: the message stands as the
+            // control's description, and a reader speaks a new description
+            // of the control that has the focus.
+#ifdef DICT_ATSPI_DESCRIPTION
+            if (atspi::sendDescriptionChanged(*iface, message)) return;
+#endif
+            QAccessibleEvent event(iface, QAccessible::DescriptionChanged);
+            accessible::send(&event);
+#endif
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 // where the keyboard focus is.
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace platform {
@@ -23,5 +24,11 @@ void setLabelledBy(QWidget& control, QWidget& label);
 // that reaches the control also hears "Origin: " and what the origin says.
 // For a detail that the keyboard never reaches.
 void setDescribedBy(QWidget& control, QWidget& detail);
+
+// Tells a screen reader `message` about `control`, politely: after what it
+// is saying, never instead of it. For news the user did not move to, such
+// as the row a search moved the list to while the focus stays in the box.
+// An empty message says nothing and withdraws the last one.
+void announce(QWidget& control, const QString& message);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "layouts/WindowLayouts.h"
 #include "platform/Accessibility.h"
 #include "platform/GlyphText.h"
+#include "platform/UnicodeText.h"
 #include "windows/MagnifierWindow.h"
 #include "windows/KeyboardWindow.h"
 #include "windows/WhoWeAreWindow.h"
@@ -65,7 +66,22 @@ void MainWindow::showSelectedEntry() {
 // Typing, pasting and the on-screen keyboard all change the box and end here,
 // and so does an input method's composition: the list follows the text as
 // it would stand if the composition were committed now.
-void MainWindow::followSearch() { wordList.setListIndex(wordList.findString(searchBox.composedText())); }
+// A screen reader hears the headword the list moved to, or that no word
+// matches, while the focus stays in the box: once for each change, and
+// nothing when the box is emptied.
+void MainWindow::followSearch() {
+    const QString searched = searchBox.composedText();
+    const std::int16_t row = wordList.findString(searched);
+    wordList.setListIndex(row);
+    QString match;
+    if (row >= 0)
+        match = platform::unicodeText(wordList.item(row)->text());
+    else if (!searched.isEmpty())
+        match = QStringLiteral("No word matches");
+    if (match == announcedMatch_) return;
+    announcedMatch_ = match;
+    platform::announce(searchBox, match);
+}
 
 // A menu label lights up on every move over it.
 void MainWindow::lightUp(platform::Label& menuLabel) {

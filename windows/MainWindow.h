@@ -36,6 +36,7 @@ private:
     void lightUp(platform::Label& menuLabel);
 
     Forms& forms_;
+    QString announcedMatch_;  // what a screen reader last heard the search find
 };
 
 }  // namespace windows

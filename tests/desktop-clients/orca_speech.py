@@ -21,17 +21,20 @@ from desktopdriver import Desktop, Failure, run_test, wait_for  # noqa: E402
 # line of the log itself, such as Orca having handled an event.
 STEPS = [
     ("start-up", [], ["Pebble's Latin Loan word Dictionary", "Pebble's Search Engine text"]),
-    ("type glyph codes K j", ["K", "j"], ["j"]),
+    # The list's match is heard after the letter, without leaving the box.
+    ("type glyph codes K j: the match", ["K", "j"], ["j", "কল-এল-সাদে"]),
     ("arrow left: the reader stays in the search box", ["Left"], ["ল"]),
     ("arrow left again", ["Left"], ["ক"]),
-    ("Delete at the start: the letter now at the caret", ["Delete"], ["delete", "ল"]),
-    ("End, then BackSpace at the end speaks the deleted letter", ["End", "type:K", "BackSpace"], ["K", "ক"]),
-    ("BackSpace the last letter", ["BackSpace"], ["ল"]),
-    ("type Unicode", ["type:কল"], ["ল"]),
+    ("Delete at the start: the letter now at the caret, then the match", ["Delete"], ["delete", "ল", "লাল"]),
+    ("End, then a letter no headword goes on with", ["End", "type:K"], ["K", "No word matches"]),
+    ("BackSpace at the end speaks the deleted letter, then the match", ["BackSpace"], ["ক", "লাল"]),
+    ("BackSpace the last letter: the box is empty, nothing matches or is told", ["BackSpace"], ["ল"]),
+    ("type Unicode", ["type:কল"], ["ল", "কল-এল-সাদে"]),
     ("select all (once Orca has read the selection)", ["ctrl+a"],
      ["log:OBJECT EVENT: object:text-selection-changed"]),
     ("delete the selection", ["BackSpace"], [("Selection deleted", "কল")]),
-    ("type, then Tab enters the list on its row", ["K", "j", "Tab"], ["Brain Word", "কল-এল-সাদে"]),
+    ("type again", ["K", "j"], ["j", "কল-এল-সাদে"]),
+    ("Tab enters the list on its row", ["Tab"], ["Brain Word", "কল-এল-সাদে"]),
     ("list navigation", ["Down"], ["কেডুআল"]),
     ("the meaning box and the origin", ["Tab"], ["Historical Morphology read only text", "দাঁড়",
                                                   "Origin: চর্যাপদ এর ব্যাকরণ"]),
@@ -61,6 +64,13 @@ sys.argv = ["orca", "-u", sys.argv[2]]
 sys.exit(launcher["main"]())
 """
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+# A phrase is heard when an utterance holds it as whole words: "ল" is not
+# heard in "লাল" (Bengali letters and signs count as word characters).
+WORD = r"[\w\u0980-\u09FF\u200C\u200D]"
+
+
+def says(utterance, phrase):
+    return re.search(r"(?<!%s)%s(?!%s)" % (WORD, re.escape(phrase), WORD), utterance) is not None
 
 
 class OrcaLog:
@@ -84,7 +94,7 @@ class OrcaLog:
                 break
             wanted = phrases[at] if isinstance(phrases[at], tuple) else (phrases[at],)
             said = SPEECH.search(line)
-            if any(w[4:] in line if w.startswith("log:") else bool(said) and w in said.group(1) for w in wanted):
+            if any(w[4:] in line if w.startswith("log:") else bool(said) and says(said.group(1), w) for w in wanted):
                 at += 1
         return [m.group(1) for m in map(SPEECH.search, lines) if m], at == len(phrases)
 

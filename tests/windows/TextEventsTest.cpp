@@ -69,6 +69,20 @@ void Record(QAccessibleEvent* event) {
             r.events.push_back("focus " + name + (event->child() >= 0 ? ' ' + std::to_string(event->child()) : ""));
             break;
         }
+        // What a reader hears about the control without moving to it: an
+        // announcement, or before Qt 6.8 a new description.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        case QAccessible::Announcement: {
+            const auto* e = static_cast<QAccessibleAnnouncementEvent*>(event);
+            r.events.push_back((e->politeness() == QAccessible::AnnouncementPoliteness::Polite ? "polite " : "rude ") +
+                               Utf8(e->message()));
+            break;
+        }
+#else
+        case QAccessible::DescriptionChanged:
+            r.events.push_back("polite " + Utf8(event->accessibleInterface()->text(QAccessible::Description)));
+            break;
+#endif
         default:
             break;
     }
@@ -237,6 +251,43 @@ TEST(TextEvents, OnlyTheFocusedBoxTellsItsCaretAndNotOnTheWayIn) {
     Key(*meaning, Qt::Key_End);  // the caret stays at the end, the selection goes
     Key(*meaning, Qt::Key_Home);
     EXPECT_EQ(StopRecording(), (std::vector<std::string>{"select -1 -1", "caret 0"}));
+}
+
+// Typing in the search box tells a reader the headword the list moved to,
+// or that no word matches, once for each change and after the edit itself;
+// emptying the box tells nothing. x (the vowel sign ী) follows no headword's
+// কল, and begins none.
+TEST(TextEvents, ASearchTellsTheRowItFoundOnceForEachChange) {
+    struct Step {
+        const char* edit;
+        std::function<void(QLineEdit&)> act;
+        std::vector<std::string> told;
+    };
+    const auto type = [](const char* text) {
+        return [text](QLineEdit& box) { Type(box, QString::fromLatin1(text)); };
+    };
+    const auto backSpace = [](QLineEdit& box) { Key(box, Qt::Key_Backspace); };
+    const Step steps[] = {
+        {"K", type("K"), {"insert 0 ক", "caret 1", "polite করুণা নাবী"}},
+        {"Kj", type("j"), {"insert 1 ল", "caret 2", "polite কল-এল-সাদে"}},
+        {"Kjx: no match", type("x"), {"insert 2 ী", "caret 3", "polite No word matches"}},
+        {"Kjxx: still none, nothing new", type("x"), {"insert 3 ী", "caret 4"}},
+        {"back to Kjx", backSpace, {"remove 3 ী", "caret 3"}},
+        {"back to Kj", backSpace, {"remove 2 ী", "caret 2", "polite কল-এল-সাদে"}},
+        {"emptied", [](QLineEdit& box) { box.selectAll(); Key(box, Qt::Key_Backspace); },
+         {"select 0 2", "remove 0 কল", "caret 0", "select -1 -1"}},
+        {"x on an empty box", type("x"), {"insert 0 ী", "caret 1", "polite No word matches"}},
+    };
+    Program program;
+    windows::MainWindow& main = OpenActiveMain(program);
+    QLineEdit& box = *main.searchBox.lineEdit();
+    for (const Step& step : steps) {
+        StartRecording(&box);
+        step.act(box);
+        QCoreApplication::processEvents();  // the match is told once the edit has been
+        EXPECT_EQ(StopRecording(), step.told) << step.edit;
+    }
+    EXPECT_TRUE(box.hasFocus());
 }
 
 // Entering a list with no row selected lands on the list, which says so.
