@@ -3,6 +3,7 @@
 // platform/ asks which one it runs on.
 #pragma once
 
+#include <QPoint>
 #include <Qt>
 
 class QWidget;
@@ -21,7 +22,10 @@ bool desktopMovesFromPress(Qt::MouseButton button);
 // Starts the desktop's own move of `window` for the held `button`. On
 // Windows it runs the platform's move loop and returns when the move has
 // ended; on X11 it asks the window manager, which takes over the pointer.
-// Returns whether the desktop took the move.
-bool runDesktopMove(QWidget& window, Qt::MouseButton button);
+// `travelled` is how far the pointer has come since the press (in the
+// window's device-independent pixels): the move is the desktop's from the
+// press on, so the point pressed stays under the pointer. Returns whether
+// the desktop took the move.
+bool runDesktopMove(QWidget& window, Qt::MouseButton button, QPoint travelled = {});
 
 }  // namespace platform::native

@@ -55,7 +55,7 @@ bool sessionDesktopEndsMoveOnRelease(Qt::MouseButtons held) {
 class manualMove : public QObject {
 public:
     manualMove(QWidget& window, Qt::MouseButtons held, QPoint pointer, bool handToDesktop)
-        : QObject(&window), window_(&window), held_(held), offset_(pointer - window.pos()),
+        : QObject(&window), window_(&window), held_(held), pressedAt_(pointer), offset_(pointer - window.pos()),
           handToDesktop_(handToDesktop) {
         setObjectName(kMoveName);
         window.installEventFilter(this);
@@ -74,7 +74,8 @@ protected:
             }
             if (event->type() == QEvent::MouseMove && handToDesktop_) {
                 handToDesktop_ = false;  // once: without a desktop move, follow by hand
-                if (native::runDesktopMove(*window_, firstButton(held_))) {
+                const QPoint travelled = mouse->globalPosition().toPoint() - pressedAt_;
+                if (native::runDesktopMove(*window_, firstButton(held_), travelled)) {
                     finish();  // before the release below, which must reach the window
                     deliverLostRelease(*window_, held_);
                     return true;
@@ -100,6 +101,7 @@ private:
 
     QPointer<QWidget> window_;
     Qt::MouseButtons held_;
+    QPoint pressedAt_;  // the pointer at the press
     QPoint offset_;
     bool handToDesktop_;
 };

@@ -37,7 +37,7 @@ bool desktopMovesFromPress(Qt::MouseButton button) {
 // As a press on the caption: the press's capture is released, then the
 // window is told its caption was pressed, and the platform's move loop runs
 // inside this call until the button comes up.
-bool runDesktopMove(QWidget& window, Qt::MouseButton button) {
+bool runDesktopMove(QWidget& window, Qt::MouseButton button, QPoint) {  // from the press only
     HWND handle = windowHandle(window);
     if (!handle || button != Qt::LeftButton) return false;
     ReleaseCapture();

@@ -70,7 +70,7 @@ bool desktopMovesFromPress(Qt::MouseButton) { return false; }
 // The window manager's move (_NET_WM_MOVERESIZE), asked for with the button
 // really held, so that it ends when that button comes up. Qt's own request
 // always names the left button.
-bool runDesktopMove(QWidget& window, Qt::MouseButton button) {
+bool runDesktopMove(QWidget& window, Qt::MouseButton button, QPoint travelled) {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return false;
     const std::vector<xcb_atom_t> atoms = internAtoms(connection, {"_NET_WM_MOVERESIZE", "_NET_SUPPORTED"});
@@ -89,8 +89,12 @@ bool runDesktopMove(QWidget& window, Qt::MouseButton button) {
     message.format = 32;
     message.window = static_cast<xcb_window_t>(window.winId());
     message.type = moveResize;
-    message.data.data32[0] = static_cast<uint32_t>(pointer->root_x);
-    message.data.data32[1] = static_cast<uint32_t>(pointer->root_y);
+    // Where the move starts: the window managers (mutter, KWin) keep the
+    // window's offset from this point, so it is the press, not the pointer
+    // now, or the way come so far would be lost.
+    const qreal ratio = window.devicePixelRatioF();
+    message.data.data32[0] = static_cast<uint32_t>(pointer->root_x - qRound(travelled.x() * ratio));
+    message.data.data32[1] = static_cast<uint32_t>(pointer->root_y - qRound(travelled.y() * ratio));
     message.data.data32[2] = 8;  // _NET_WM_MOVERESIZE_MOVE
     message.data.data32[3] = xButton;
     message.data.data32[4] = 1;  // asked for by an application

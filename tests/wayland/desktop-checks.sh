@@ -181,11 +181,14 @@ press_background() {  # button
     px=$((x0 + 200)) py=$((y0 + 470))
     xdotool mousemove $((px - 5)) $((py - 5)) mousemove "$px" "$py" mousedown "$1"
 }
+# The first motion goes a fifth of the way at once, as a quick hand's does: a
+# desktop that takes the move over only from there must still count it.
 drag() {  # name, button, dx, dy
-    local x0 y0 px py step=1
+    local x0 y0 px py step=1 fx=$(($3 / 5)) fy=$(($4 / 5))
     press_background "$2"
+    xdotool mousemove $((px + fx)) $((py + fy))
     while ((step <= 20)) && ! moved "$x0" "$y0"; do
-        xdotool mousemove $((px + step * ${3:0:1}1)) $((py + step * ${4:0:1}1))
+        xdotool mousemove $((px + fx + step * ${3:0:1}1)) $((py + fy + step * ${4:0:1}1))
         step=$((step + 1))
     done
     xdotool mousemove $((px + $3)) $((py + $4))
