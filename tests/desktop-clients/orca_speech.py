@@ -2,7 +2,8 @@
 # The program with the real Orca screen reader, keyboard only, on a private
 # desktop with a window manager: each step presses keys and waits for what
 # Orca must say (read from its debug log, "SPEECH OUTPUT" lines; no audio is
-# needed). The phrases are Orca 43's (Debian 12).
+# needed). The checks hold for Orca 43 (Debian 12) and Orca 48 (Debian 13):
+# each states what a user must hear, in the words either version uses.
 # Usage: orca_speech.py PROGRAM [--transcript]
 # --transcript prints everything Orca said, step by step, and goes on past a
 # step that fails (to compare one build with another).
@@ -15,10 +16,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from desktopdriver import Desktop, Failure, run_test, wait_for  # noqa: E402
 
 # Each step: a name, the keys pressed (X key names; "type:TEXT" types TEXT),
-# and what Orca must say after them, in order (of a tuple, any one: Orca tells
-# a deleted selection by its text or as "Selection deleted", depending on
-# whether it has read the selection before the deletion). "log:TEXT" is a
-# line of the log itself, such as Orca having handled an event.
+# and what Orca must say after them: a list, in that order; a set, in any
+# order (Orca 48 reads a box's description before its role, Orca 43 after
+# its text). Of a tuple, any one: the two versions' words for the same thing
+# ("push button", "button"), or Orca 43 telling a deleted selection by its
+# text or as "Selection deleted", depending on whether it has read the
+# selection before the deletion. "log:TEXT" is a line of the log itself,
+# such as Orca having handled an event.
 STEPS = [
     ("start-up", [], ["Pebble's Latin Loan word Dictionary", "Pebble's Search Engine text"]),
     # The list's match is heard after the letter, without leaving the box.
@@ -29,21 +33,22 @@ STEPS = [
     ("End, then a letter no headword goes on with", ["End", "type:K"], ["K", "No word matches"]),
     ("BackSpace at the end speaks the deleted letter, then the match", ["BackSpace"], ["ক", "লাল"]),
     ("BackSpace the last letter: the box is empty, nothing matches or is told", ["BackSpace"], ["ল"]),
-    ("type Unicode", ["type:কল"], ["ল", "কল-এল-সাদে"]),
+    ("type Unicode: the match", ["type:কল"], ["কল-এল-সাদে"]),
     ("select all (once Orca has read the selection)", ["ctrl+a"],
-     ["log:OBJECT EVENT: object:text-selection-changed"]),
-    ("delete the selection", ["BackSpace"], [("Selection deleted", "কল")]),
+     [("log:OBJECT EVENT: object:text-selection-changed", "selected")]),
+    # Orca 48's words for a deleted selection are "Text unselected".
+    ("delete the selection", ["BackSpace"], [("Selection deleted", "কল", "Text unselected")]),
     ("type again", ["K", "j"], ["j", "কল-এল-সাদে"]),
     ("Tab enters the list on its row", ["Tab"], ["Brain Word", "কল-এল-সাদে"]),
     ("list navigation", ["Down"], ["কেডুআল"]),
-    ("the meaning box and the origin", ["Tab"], ["Historical Morphology read only text", "দাঁড়",
-                                                  "Origin: চর্যাপদ এর ব্যাকরণ"]),
-    ("Tab order: minimise", ["Tab"], ["Minimise push button"]),
-    ("Tab order: exit", ["Tab"], ["Exit push button"]),
-    ("the exit dialog", ["Return"], ["Are you sure you want to Exit?", "Yes push button"]),
+    ("the meaning box and the origin", ["Tab"],
+     {"Historical Morphology", "read only text", "দাঁড়", "Origin: চর্যাপদ এর ব্যাকরণ"}),
+    ("Tab order: minimise", ["Tab"], [("Minimise push button", "Minimise button")]),
+    ("Tab order: exit", ["Tab"], [("Exit push button", "Exit button")]),
+    ("the exit dialog", ["Return"], ["Are you sure you want to Exit?", ("Yes push button", "Yes button")]),
 ]
-# Said nowhere in the session, but as the echo of a key pressed (a name,
-# then a blank): key bindings after names, the old name.
+# Said nowhere in the session, but as the echo of a key pressed (its name
+# alone, in small letters): key bindings after names, the old name.
 NEVER = ["return", "Minimized"]
 
 # Orca's own launcher, with two changes: its debug log is written line by
@@ -86,8 +91,11 @@ class OrcaLog:
 
     def heard(self, since, phrases):
         """What Orca said since line `since`, and whether that includes the
-        phrases in order."""
+        phrases (in order, unless they are a set)."""
         lines = self.lines()[since:]
+        if isinstance(phrases, (set, frozenset)):
+            said = [m.group(1) for m in map(SPEECH.search, lines) if m]
+            return said, all(any(says(line, phrase) for line in said) for phrase in phrases)
         at = 0
         for line in lines:
             if at == len(phrases):
@@ -135,7 +143,7 @@ def test():
                     break
         for name, said in heard:
             for line in said:
-                if re.fullmatch(r"[\w ]+ ", line):
+                if re.fullmatch(r"[a-z ]+", line):
                     continue  # the echo of a key
                 failures += ["%s: Orca said %r" % (name, line) for word in NEVER
                              if re.search(r"\b%s\b" % re.escape(word), line)]

@@ -4,6 +4,7 @@ session with its AT-SPI bus, and a private home and XDG_RUNTIME_DIR. This
 process's environment becomes the desktop's, so that pyatspi (imported after
 start-up) and every process started reach this desktop only."""
 import os
+import re
 import select
 import shutil
 import subprocess
@@ -16,6 +17,7 @@ class Desktop:
     def __init__(self, screen="1024x768x24", window_manager=False, **environment):
         self.screen = screen
         self.window_manager = window_manager
+        self._lent_keys = set()  # keysyms given a spare key (see type)
         self.extra = environment
         self.started = []
 
@@ -117,9 +119,25 @@ class Desktop:
         for name in names:
             subprocess.run(["xdotool", "key", name], check=True)
 
-    @staticmethod
-    def type(text):
-        subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
+    def type(self, text):
+        """Types text. A character no key has gets a spare key of its own,
+        kept for the session, before it is pressed: xdotool lends one only
+        for the press and takes it back at once, and a program that reads
+        the keyboard's map after that loses the character."""
+        for character in text:
+            if ord(character) < 0x80:
+                subprocess.run(["xdotool", "type", character], check=True)
+                continue
+            keysym = "U%04X" % ord(character)
+            if keysym not in self._lent_keys:
+                spare = [int(code) for code, bound in re.findall(r"keycode\s+(\d+) =(.*)",
+                                                                 self._output(["xmodmap", "-pke"]))
+                         if not bound.strip()]
+                if not spare:
+                    raise Failure("no spare key on the keyboard for %r" % character)
+                subprocess.run(["xmodmap", "-e", "keycode %d = %s" % (spare[-1], keysym)], check=True)
+                self._lent_keys.add(keysym)
+            subprocess.run(["xdotool", "key", keysym], check=True)
 
     @staticmethod
     def click(obj):
