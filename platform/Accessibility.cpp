@@ -235,6 +235,29 @@ QString descriptionOf(const QWidget& widget) {
 
 }  // namespace accessible
 
+namespace {
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void sendAnnouncement(QAccessibleInterface& control, const QString& message) {
+    QAccessibleAnnouncementEvent event(&control, message);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    accessible::send(&event);
+}
+#else
+// No announcement before Qt 6.8: the message stands as the control's
+// description, and a reader speaks a new description of the control that
+// has the focus.
+void sendAnnouncement(QAccessibleInterface& control, const QString& message) {
+#ifdef DICT_ATSPI_DESCRIPTION
+    if (atspi::sendDescriptionChanged(control, message)) return;
+#endif
+    QAccessibleEvent event(&control, QAccessible::DescriptionChanged);
+    accessible::send(&event);
+}
+#endif
+
+}  // namespace
+
 void installAccessibility() {
     static bool installed = false;
     if (installed) return;
@@ -262,22 +285,8 @@ void announce(QWidget& control, const QString& message) {
     QMetaObject::invokeMethod(
         target,
         [target, message] {
-            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(target);
-            if (!iface) return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-            QAccessibleAnnouncementEvent event(iface, message);
-            event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
-            accessible::send(&event);
-#else
-            // No announcement before Qt 6.8: the message stands as the
-            // control's description, and a reader speaks a new description
-            // of the control that has the focus.
-#ifdef DICT_ATSPI_DESCRIPTION
-            if (atspi::sendDescriptionChanged(*iface, message)) return;
-#endif
-            QAccessibleEvent event(iface, QAccessible::DescriptionChanged);
-            accessible::send(&event);
-#endif
+            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(target))
+                sendAnnouncement(*iface, message);
         },
         Qt::QueuedConnection);
 }

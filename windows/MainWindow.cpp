@@ -6,7 +6,6 @@
 #include "layouts/WindowLayouts.h"
 #include "platform/Accessibility.h"
 #include "platform/GlyphText.h"
-#include "platform/UnicodeText.h"
 #include "windows/MagnifierWindow.h"
 #include "windows/KeyboardWindow.h"
 #include "windows/WhoWeAreWindow.h"
@@ -75,7 +74,7 @@ void MainWindow::followSearch() {
     wordList.setListIndex(row);
     QString match;
     if (row >= 0)
-        match = platform::unicodeText(wordList.item(row)->text());
+        match = wordList.item(row)->data(Qt::AccessibleTextRole).toString();  // the row's Unicode
     else if (!searched.isEmpty())
         match = QStringLiteral("No word matches");
     if (match == announcedMatch_) return;

@@ -93,9 +93,9 @@ class OrcaLog:
         """What Orca said since line `since`, and whether that includes the
         phrases (in order, unless they are a set)."""
         lines = self.lines()[since:]
+        spoken = [m.group(1) for m in map(SPEECH.search, lines) if m]
         if isinstance(phrases, (set, frozenset)):
-            said = [m.group(1) for m in map(SPEECH.search, lines) if m]
-            return said, all(any(says(line, phrase) for line in said) for phrase in phrases)
+            return spoken, all(any(says(line, phrase) for line in spoken) for phrase in phrases)
         at = 0
         for line in lines:
             if at == len(phrases):
@@ -104,7 +104,7 @@ class OrcaLog:
             said = SPEECH.search(line)
             if any(w[4:] in line if w.startswith("log:") else bool(said) and says(said.group(1), w) for w in wanted):
                 at += 1
-        return [m.group(1) for m in map(SPEECH.search, lines) if m], at == len(phrases)
+        return spoken, at == len(phrases)
 
     def wait(self, what, since, phrases, watching):
         """What Orca said, once it has said the phrases; a Failure tells what it said instead."""
