@@ -1,14 +1,14 @@
-// asset_generator: draws every picture of the catalogue (layouts/Assets.h) at
-// its exact size, once for each pixel ratio asked for, and writes them as PNG
-// files, named after their resources, into one folder ("x.png" at ratio 1,
-// "x@1.5x.png" at 1.5). The key faces, one for each letter key of the
-// keyboard's layout, are drawn with the glyph font.
+// asset_generator: draws every picture the program shows (layouts::drawnPictures:
+// the catalogue's, each window's background, each key's face) at its exact
+// size, once for each pixel ratio asked for, and writes them as PNG files,
+// named after their resources, into one folder ("x.png" at ratio 1,
+// "x@1.5x.png" at 1.5). The key faces are drawn with the glyph font.
 //
 // Usage: asset_generator --output DIR [--glyph-font FILE] [--ratios 1,1.5,...]
 //                        [--qrc FILE]
 // --qrc writes the Qt resource list of every file drawn (under "/assets",
-// paths relative to the list's folder): the build embeds what the catalogue
-// and the layouts name, with no list of its own to keep in step.
+// paths relative to the list's folder): the build embeds what the catalogue,
+// the window table and the layouts name, with no list of its own to keep in step.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -18,13 +18,11 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "Pictures.h"
 #include "layouts/Assets.h"
-#include "layouts/WindowLayouts.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/GlyphText.h"
@@ -32,33 +30,17 @@
 
 namespace {
 
-struct Job {
-    QString fileName;  // at ratio 1
-    layouts::Picture picture = layouts::Picture::None;
-    std::string glyphCode;  // key faces only
-    QSize size;
-};
-
 QString fileNameOf(std::string_view resource) {
     resource.remove_prefix(layouts::kAssetResourcePrefix.size());
     return QString::fromUtf8(resource.data(), static_cast<qsizetype>(resource.size()));
 }
 
-std::vector<Job> catalogueJobs() {
-    std::vector<Job> jobs;
-    for (const layouts::PictureAsset& asset : layouts::pictureCatalogue()) {
-        if (asset.resource.empty()) continue;  // key faces follow, one per key
-        jobs.push_back({fileNameOf(asset.resource), asset.picture, {}, QSize(asset.width, asset.height)});
-    }
-    const layouts::PictureAsset face = layouts::pictureAsset(layouts::Picture::KeyFace);
-    std::set<std::string> codes;
-    for (const layouts::ControlLayout& control : layouts::form2Layout().controls) {
-        if (control.picture != layouts::Picture::KeyFace) continue;
-        if (!codes.insert(std::string(control.glyphCode)).second) continue;
-        jobs.push_back({fileNameOf(layouts::keyFaceResource(control.glyphCode)), layouts::Picture::KeyFace,
-                        std::string(control.glyphCode), QSize(face.width, face.height)});
-    }
-    return jobs;
+QImage draw(const layouts::DrawnPicture& job, const assets::PictureFonts& fonts, qreal ratio) {
+    const QSize size(job.width, job.height);
+    if (job.window != nullptr) return assets::drawBackground(*job.window, fonts, ratio);
+    if (job.picture == layouts::Picture::KeyFace)
+        return assets::drawKeyFace(platform::glyphText(job.glyphCode), size, fonts, ratio);
+    return assets::drawPicture(job.picture, size, fonts, ratio);
 }
 
 // Registers the glyph font; the family it brings, or empty with a warning.
@@ -143,7 +125,7 @@ int main(int argc, char** argv) {
     }
     if (outputDir.isEmpty()) return usage();
 
-    const std::vector<Job> jobs = catalogueJobs();
+    const std::vector<layouts::DrawnPicture> jobs = layouts::drawnPictures();
     if (!QDir().mkpath(outputDir)) {
         std::fprintf(stderr, "asset_generator: cannot create %s\n", qPrintable(outputDir));
         return 1;
@@ -154,14 +136,11 @@ int main(int argc, char** argv) {
 
     const QDir listDir = QFileInfo(resourceList).absoluteDir();
     QStringList written;  // relative to the resource list's folder
-    for (const Job& job : jobs) {
+    for (const layouts::DrawnPicture& job : jobs) {
         for (const qreal ratio : ratios) {
-            const QString fileName = platform::ratioResource(job.fileName, ratio);
-            const QImage image =
-                job.picture == layouts::Picture::KeyFace
-                    ? assets::drawKeyFace(platform::glyphText(job.glyphCode), job.size, fonts, ratio)
-                    : assets::drawPicture(job.picture, job.size, fonts, ratio);
-            const QSize expectedSize = platform::ratioDeviceSize(job.size, ratio);
+            const QString fileName = platform::ratioResource(fileNameOf(job.resource), ratio);
+            const QImage image = draw(job, fonts, ratio);
+            const QSize expectedSize = platform::ratioDeviceSize(QSize(job.width, job.height), ratio);
             if (image.size() != expectedSize) {
                 std::fprintf(stderr, "asset_generator: %s drawn at %dx%d instead of %dx%d\n",
                              qPrintable(fileName), image.width(), image.height(), expectedSize.width(),

@@ -29,6 +29,7 @@ struct Canvas {
     int height() const { return size.height(); }
 };
 
+using layouts::BackgroundStyle;
 using layouts::Picture;
 
 // The green colour scheme.
@@ -263,15 +264,12 @@ QTransform keyFacePlacement(const QRectF& ink, const QRectF& reference, const QR
 // The part of a background picture that the outline of the window showing it
 // keeps, in the picture's pixels (15 twips each, at 96 dots per inch); the
 // whole picture when no window shows it.
-QRect windowOutline(Picture background, QSize size) {
+QRect windowOutline(const layouts::WindowLayout& window, QSize size) {
     QRect outline;
-    for (const layouts::WindowRow& window : layouts::kWindowRows) {
-        if (window.picture() != background) continue;
-        for (const layouts::ControlLayout& control : window.layout().controls) {
-            if (control.name == "shpborder")
-                outline |= platform::twipsBoxToPixels(control.left, control.top, control.width, control.height,
-                                                      platform::TwipsPerPixel{});
-        }
+    for (const layouts::ControlLayout& control : window.controls) {
+        if (control.name == "shpborder")
+            outline |= platform::twipsBoxToPixels(control.left, control.top, control.width, control.height,
+                                                  platform::TwipsPerPixel{});
     }
     return outline.isEmpty() ? QRect(QPoint(0, 0), size) : outline;
 }
@@ -317,8 +315,8 @@ QImage panelBackground(const Canvas& canvas, const PanelLayout& layout, const st
     });
 }
 
-// The 370 x 500 background shared by the keyboard and the three text windows,
-// its bottom bar naming the window. `outline` is the part the window keeps.
+// The panel of the keyboard and the three text windows, its bottom bar naming
+// the window. `outline` is the part the window keeps.
 QImage windowBackground(const Canvas& canvas, const QString& name, const PictureFonts& fonts,
                         const QRect& outline) {
     const PanelLayout layout{.topBar = 40,
@@ -334,8 +332,9 @@ QImage windowBackground(const Canvas& canvas, const QString& name, const Picture
                            fonts);
 }
 
-// The magnifier's background: a smaller panel whose bottom bar names the tool.
-QImage magnifierBackground(const Canvas& canvas, const PictureFonts& fonts, const QRect& outline) {
+// A smaller panel (the magnifier's) whose bottom bar names the product and the tool.
+QImage compactPanelBackground(const Canvas& canvas, const QString& name, const PictureFonts& fonts,
+                              const QRect& outline) {
     const PanelLayout layout{.topBar = 32,
                              .topShadow = 4,
                              .mintDepth = 50,
@@ -345,7 +344,7 @@ QImage magnifierBackground(const Canvas& canvas, const PictureFonts& fonts, cons
                              .centreX = outline.left() + outline.width() / 2.0,
                              .visibleTop = qreal(outline.top()),
                              .visibleBottom = qreal(outline.top() + outline.height())};
-    return panelBackground(canvas, layout, productTitle(fonts, 14, QStringLiteral("  Magnifier Tool"), 11),
+    return panelBackground(canvas, layout, productTitle(fonts, 14, QStringLiteral("  ") + name, 11),
                            fonts);
 }
 
@@ -632,18 +631,7 @@ PictureFonts resolvePictureFonts() {
 
 QImage drawPicture(Picture picture, QSize size, const PictureFonts& fonts, qreal ratio) {
     const Canvas canvas{size, ratio};
-    const QRect outline = windowOutline(picture, size);
     switch (picture) {
-        case Picture::MainBackground: return mainBackground(canvas, fonts, outline);
-        case Picture::KeyboardBackground:
-            return windowBackground(canvas, QStringLiteral("Pebble's On Screen Keyboard"), fonts, outline);
-        case Picture::WhoWeAreBackground:
-            return windowBackground(canvas, QStringLiteral("Who We Are"), fonts, outline);
-        case Picture::HelpBackground: return windowBackground(canvas, QStringLiteral("HELP"), fonts, outline);
-        case Picture::TermsBackground: return windowBackground(canvas, QStringLiteral("TERMS"), fonts, outline);
-        case Picture::SplashBackground: return splashBackground(canvas, fonts);
-        case Picture::ExitBackground: return exitBackground(canvas, fonts, outline);
-        case Picture::MagnifierBackground: return magnifierBackground(canvas, fonts, outline);
         case Picture::ProductIcon:
             return paintPicture(canvas, Qt::transparent, [&](QPainter& painter) { paintProductIcon(painter, fonts); });
         case Picture::KeyboardIcon: return keyboardIcon(canvas, fonts);
@@ -660,6 +648,23 @@ QImage drawPicture(Picture picture, QSize size, const PictureFonts& fonts, qreal
         case Picture::LargerTextButton: return chevronButton(canvas, true);
         case Picture::None:
         case Picture::KeyFace: break;
+    }
+    return {};
+}
+
+QImage drawBackground(const layouts::WindowLayout& window, const PictureFonts& fonts, qreal ratio) {
+    const QSize size(window.background.width, window.background.height);
+    const Canvas canvas{size, ratio};
+    const QRect outline = windowOutline(window, size);
+    const QString heading = QString::fromUtf8(window.background.heading.data(),
+                                              static_cast<qsizetype>(window.background.heading.size()));
+    switch (window.background.style) {
+        case BackgroundStyle::Main: return mainBackground(canvas, fonts, outline);
+        case BackgroundStyle::Panel: return windowBackground(canvas, heading, fonts, outline);
+        case BackgroundStyle::CompactPanel: return compactPanelBackground(canvas, heading, fonts, outline);
+        case BackgroundStyle::Splash: return splashBackground(canvas, fonts);
+        case BackgroundStyle::Exit: return exitBackground(canvas, fonts, outline);
+        case BackgroundStyle::None: break;
     }
     return {};
 }

@@ -33,6 +33,12 @@ PictureFonts resolvePictureFonts();
 // KeyFace and None give a null image (key faces are drawn by drawKeyFace).
 QImage drawPicture(layouts::Picture picture, QSize size, const PictureFonts& fonts, qreal ratio = 1);
 
+// Draws a window's background in its layout's style, at the background's
+// size, for a screen of the given pixel ratio; the parts outside the window's
+// outline (its `shpborder` shapes) are left out of the centring of its texts.
+// A window with no background gives a null image.
+QImage drawBackground(const layouts::WindowLayout& window, const PictureFonts& fonts, qreal ratio = 1);
+
 // Paints the product icon in its 64 x 64 design on any device: scale the
 // painter for a larger picture, or paint on a vector device for a scalable one.
 void paintProductIcon(QPainter& painter, const PictureFonts& fonts);

@@ -1,19 +1,14 @@
 #include "layouts/Assets.h"
 
 #include <array>
+#include <set>
+
+#include "layouts/WindowLayouts.h"
 
 namespace layouts {
 namespace {
 
 constexpr std::array kCatalogue{
-    PictureAsset{.picture = Picture::MainBackground, .resource = ":/assets/main-background.png", .width = 560, .height = 529},
-    PictureAsset{.picture = Picture::KeyboardBackground, .resource = ":/assets/keyboard-background.png", .width = 370, .height = 500},
-    PictureAsset{.picture = Picture::WhoWeAreBackground, .resource = ":/assets/who-we-are-background.png", .width = 370, .height = 500},
-    PictureAsset{.picture = Picture::HelpBackground, .resource = ":/assets/help-background.png", .width = 370, .height = 500},
-    PictureAsset{.picture = Picture::TermsBackground, .resource = ":/assets/terms-background.png", .width = 370, .height = 500},
-    PictureAsset{.picture = Picture::SplashBackground, .resource = ":/assets/splash-background.png", .width = 285, .height = 220},
-    PictureAsset{.picture = Picture::ExitBackground, .resource = ":/assets/exit-background.png", .width = 264, .height = 207},
-    PictureAsset{.picture = Picture::MagnifierBackground, .resource = ":/assets/magnifier-background.png", .width = 313, .height = 282},
     PictureAsset{.picture = Picture::ProductIcon, .resource = ":/assets/product-icon.png", .width = 64, .height = 64},
     PictureAsset{.picture = Picture::KeyboardIcon, .resource = ":/assets/keyboard-icon.png", .width = 64, .height = 64},
     PictureAsset{.picture = Picture::WhoWeAreIcon, .resource = ":/assets/who-we-are-icon.png", .width = 64, .height = 64},
@@ -63,6 +58,40 @@ std::string keyFaceResource(std::string_view glyphCode) {
     }
     resource += ".png";
     return resource;
+}
+
+std::string backgroundResource(const WindowLayout& window) {
+    if (window.background.style == BackgroundStyle::None) return {};
+    const WindowRow* row = findWindowRow(window.name);
+    if (row == nullptr || &row->layout() != &window) return {};
+    return std::string(kAssetResourcePrefix) + std::string(row->shortName) + "-background.png";
+}
+
+std::vector<DrawnPicture> drawnPictures() {
+    std::vector<DrawnPicture> pictures;
+    for (const PictureAsset& asset : kCatalogue) {
+        if (asset.resource.empty()) continue;  // key faces follow, one per glyph code
+        pictures.push_back({.resource = std::string(asset.resource), .width = asset.width, .height = asset.height,
+                            .picture = asset.picture});
+    }
+    for (const WindowRow& row : kWindowRows) {
+        const WindowLayout& window = row.layout();
+        std::string resource = backgroundResource(window);
+        if (resource.empty()) continue;
+        pictures.push_back({.resource = std::move(resource), .width = window.background.width,
+                            .height = window.background.height, .window = &window});
+    }
+    const PictureAsset face = pictureAsset(Picture::KeyFace);
+    std::set<std::string_view> codes;
+    for (const WindowRow& row : kWindowRows) {
+        for (const ControlLayout& control : row.layout().controls) {
+            if (control.picture != Picture::KeyFace || !codes.insert(control.glyphCode).second) continue;
+            pictures.push_back({.resource = keyFaceResource(control.glyphCode), .width = face.width,
+                                .height = face.height, .picture = Picture::KeyFace,
+                                .glyphCode = std::string(control.glyphCode)});
+        }
+    }
+    return pictures;
 }
 
 std::string pictureResource(const ControlLayout& control) {

@@ -20,7 +20,7 @@ const WindowLayout& form1Layout() {
         .caption = "Pebble's Latin Loan word Dictionary ",
         .clientWidth = 8535,
         .clientHeight = 8385,
-        .background = Picture::MainBackground,
+        .background = {.style = BackgroundStyle::Main, .width = 560, .height = 529},
         .icon = Picture::ProductIcon,
         .font = kGlyph825,
         .showInTaskbar = true,

@@ -16,7 +16,7 @@ const WindowLayout& form3Layout() {
         .caption = "Who We Are",
         .clientWidth = 5850,
         .clientHeight = 7635,
-        .background = Picture::WhoWeAreBackground,
+        .background = {.style = BackgroundStyle::Panel, .heading = "Who We Are", .width = 370, .height = 500},
         .icon = Picture::WhoWeAreIcon,
         .font = kSansSerif825,
         .showInTaskbar = true,

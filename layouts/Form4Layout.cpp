@@ -17,7 +17,7 @@ const WindowLayout& form4Layout() {
         .caption = "Help",
         .clientWidth = 6405,
         .clientHeight = 7875,
-        .background = Picture::HelpBackground,
+        .background = {.style = BackgroundStyle::Panel, .heading = "HELP", .width = 370, .height = 500},
         .icon = Picture::HelpIcon,
         .font = kSansSerif825,
         .showInTaskbar = true,

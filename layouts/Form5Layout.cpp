@@ -55,7 +55,7 @@ const WindowLayout& form5Layout() {
         .caption = "Terms",
         .clientWidth = 6015,
         .clientHeight = 7995,
-        .background = Picture::TermsBackground,
+        .background = {.style = BackgroundStyle::Panel, .heading = "TERMS", .width = 370, .height = 500},
         .icon = Picture::TermsIcon,
         .font = kSansSerif825,
         .showInTaskbar = true,

@@ -10,7 +10,7 @@ const WindowLayout& form7Layout() {
         .caption = "Quillmoor Latin Loan Word Dictionary",
         .clientWidth = 4695,
         .clientHeight = 3705,
-        .background = Picture::SplashBackground,
+        .background = {.style = BackgroundStyle::Splash, .width = 285, .height = 220},
         .icon = Picture::ProductIcon,
         .font = kSansSerif825,
         .showInTaskbar = false,

@@ -10,7 +10,7 @@ const WindowLayout& form9Layout() {
         .caption = "Quillmoor Latin Loan Word Dictionary",
         .clientWidth = 4125,
         .clientHeight = 3330,
-        .background = Picture::ExitBackground,
+        .background = {.style = BackgroundStyle::Exit, .width = 264, .height = 207},
         .icon = Picture::ProductIcon,
         .font = kSansSerif825,
         .showInTaskbar = false,

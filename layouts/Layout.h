@@ -33,11 +33,10 @@ enum class Alignment { Left = 0, Right = 1, Centre = 2 };
 enum class ScrollBars { None = 0, Horizontal = 1, Vertical = 2 };
 
 // The picture assets of the catalogue; each is drawn by the asset generator at
-// its own pixel size (see Assets.h).
+// its own pixel size (see Assets.h). Window backgrounds are not here: each
+// window's layout says how its own is drawn (Background).
 enum class Picture {
     None,
-    MainBackground, KeyboardBackground, WhoWeAreBackground, HelpBackground,
-    TermsBackground, SplashBackground, ExitBackground, MagnifierBackground,
     ProductIcon, KeyboardIcon, WhoWeAreIcon, HelpIcon, TermsIcon,
     MagnifierButton, CloseButton, ClearKey, YesButton, NoButton,
     MagnifierCloseButton, SmallerTextButton, LargerTextButton,
@@ -81,11 +80,29 @@ struct ControlLayout {
     int intervalMs = 0;
 };
 
+// The designs a window's background is drawn in (assets/Pictures.cpp).
+enum class BackgroundStyle {
+    None,
+    Main,          // the dictionary's header, search bar and framed work area
+    Panel,         // title bar with the product's name, bottom bar with `heading`
+    CompactPanel,  // a smaller panel whose bottom bar is the product's name and `heading`
+    Splash,        // the product's name on green
+    Exit,          // the maker's name and the question on green
+};
+
+// A window's background picture: drawn at build time in its style, at its
+// own size, and shown at the window's top left.
+struct Background {
+    BackgroundStyle style = BackgroundStyle::None;
+    std::string_view heading;  // the panels' name of the window
+    int width = 0, height = 0;  // pixels
+};
+
 struct WindowLayout {
     std::string_view name;     // "Form1" ...
     std::string_view caption;  // shown outside the window (taskbar, switcher)
     int clientWidth = 0, clientHeight = 0;  // twips
-    Picture background = Picture::None;
+    Background background;
     Picture icon = Picture::None;
     FontSpec font = kSansSerif825;
     bool showInTaskbar = true;

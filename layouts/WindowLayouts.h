@@ -2,9 +2,9 @@
 // the picture generator, the tests, tools and scripts read. Each window's
 // layout table is fixed, built on first use and never changed afterwards.
 //
-// Adding a window: its layout (layouts/<class>Layout.cpp), its class
-// (windows/<class>.h and .cpp, the header included in windows/Forms.cpp) and
-// its row here.
+// Adding a window: its layout (layouts/<layout>Layout.cpp), its class
+// (windows/<Name>Window.h and .cpp) and its row here; nothing else lists the
+// windows.
 #pragma once
 
 #include "layouts/Layout.h"
@@ -17,7 +17,8 @@
 //               is layouts::<layout>Layout(), in layouts/<Layout>Layout.cpp
 //   slot        its member of windows::Forms
 //   short name  what tools, scripts and test names call it
-// Its picture and title are its layout's background and caption.
+// Its title is its layout's caption; its background picture is drawn as its
+// layout's background says and named after its short name (layouts/Assets.h).
 #define DICT_WINDOWS(X)                                          \
     X(MainWindow, form1, mainWindow, "main")                     \
     X(KeyboardWindow, form2, keyboardWindow, "keyboard")         \
@@ -39,7 +40,6 @@ struct WindowRow {
     std::string_view shortName;
     const WindowLayout& (*layout)();
 
-    Picture picture() const { return layout().background; }
     std::string_view title() const { return layout().caption; }
 };
 

@@ -27,6 +27,10 @@ RatioPicture loadPicture(layouts::Picture picture) {
     return RatioPicture(toQString(layouts::pictureAsset(picture).resource));
 }
 
+RatioPicture loadBackground(const layouts::WindowLayout& layout) {
+    return RatioPicture(QString::fromStdString(layouts::backgroundResource(layout)));
+}
+
 // Whether the desktop cuts a window to its mask. On Wayland a mask only
 // limits where clicks land, and the X servers of some Wayland compositors
 // ignore the X shape; there the window draws its outline itself.
@@ -47,7 +51,7 @@ Form::Form(const layouts::WindowLayout& layout) : QWidget(nullptr), layout_(layo
     setMouseTracking(true);  // onBackgroundMouseMove runs without a button held
     const QRect box = twipsBoxToPixels(0, 0, layout.clientWidth, layout.clientHeight, screenTwipsPerPixel());
     setFixedSize(box.size());
-    background_ = loadPicture(layout.background);
+    background_ = loadBackground(layout);
     setFont(makeFont(layout.font));
 
     // Text and list boxes lie above labels, pictures and shapes, and take the

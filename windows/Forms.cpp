@@ -1,13 +1,6 @@
 #include "windows/Forms.h"
 
-#include "windows/MainWindow.h"
-#include "windows/MagnifierWindow.h"
-#include "windows/KeyboardWindow.h"
-#include "windows/WhoWeAreWindow.h"
-#include "windows/HelpWindow.h"
-#include "windows/TermsWindow.h"
-#include "windows/SplashWindow.h"
-#include "windows/ExitWindow.h"
+#include "windows/AllWindows.h"
 
 #include <QCoreApplication>
 

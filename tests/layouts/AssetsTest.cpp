@@ -29,23 +29,19 @@ bool isIcon(Picture picture) {
 }  // namespace
 
 // Linking dict_assets alone registers the pictures: no call is made first.
-// Every picture of the catalogue and every key face is there at every ratio
-// the build draws, covering its size in device-independent pixels.
+// Every picture of the catalogue, every window's background and every key
+// face is there at every ratio the build draws, covering its size in
+// device-independent pixels.
 TEST(EmbeddedPictures, NoneIsMissingAtAnyRatio) {
-    std::vector<std::pair<std::string, QSize>> pictures;
-    for (const PictureAsset& asset : pictureCatalogue()) {
-        if (!asset.resource.empty()) pictures.emplace_back(asset.resource, QSize(asset.width, asset.height));
-    }
-    const PictureAsset face = pictureAsset(Picture::KeyFace);
-    for (const ControlLayout& key : form2Layout().controls) {
-        if (key.picture == Picture::KeyFace)
-            pictures.emplace_back(keyFaceResource(key.glyphCode), QSize(face.width, face.height));
-    }
+    const std::vector<DrawnPicture> pictures = drawnPictures();
+    ASSERT_EQ(pictures.size(), pictureCatalogue().size() - 1 + std::size(kWindowRows) + 50);
     const std::vector<qreal> ratios = platform::drawnRatios(QStringLiteral(":/assets/splash-background.png"));
     for (const qreal wanted : std::initializer_list<qreal>{DICT_DRAWN_RATIOS})  // the build's ASSET_RATIOS
         EXPECT_NE(std::find(ratios.begin(), ratios.end(), wanted), ratios.end()) << "no pictures at " << wanted;
 
-    for (const auto& [resource, size] : pictures) {
+    for (const DrawnPicture& picture : pictures) {
+        const std::string& resource = picture.resource;
+        const QSize size(picture.width, picture.height);
         const QString name = QString::fromStdString(resource);
         EXPECT_EQ(platform::drawnRatios(name), ratios) << resource;
         for (const qreal ratio : ratios) {
@@ -55,9 +51,8 @@ TEST(EmbeddedPictures, NoneIsMissingAtAnyRatio) {
     }
 }
 
-TEST(EmbeddedPictures, EveryCataloguePictureHasItsExactSize) {
-    for (const PictureAsset& asset : pictureCatalogue()) {
-        if (asset.resource.empty()) continue;  // key faces below
+TEST(EmbeddedPictures, EveryPictureHasItsExactSize) {
+    for (const DrawnPicture& asset : drawnPictures()) {
         const QImage image = loadResource(asset.resource);
         ASSERT_FALSE(image.isNull()) << asset.resource;
         EXPECT_EQ(image.width(), asset.width) << asset.resource;
@@ -66,8 +61,8 @@ TEST(EmbeddedPictures, EveryCataloguePictureHasItsExactSize) {
 }
 
 TEST(EmbeddedPictures, IconsAreTransparentAroundTheirSquareAndOtherPicturesOpaque) {
-    for (const PictureAsset& asset : pictureCatalogue()) {
-        if (asset.resource.empty()) continue;
+    for (const DrawnPicture& asset : drawnPictures()) {
+        if (asset.picture == Picture::KeyFace) continue;
         const QImage image = loadResource(asset.resource);
         ASSERT_FALSE(image.isNull()) << asset.resource;
         if (isIcon(asset.picture)) {

@@ -64,9 +64,11 @@ TEST(WindowTable, NamesAreUniqueAndFindTheirRow) {
         EXPECT_EQ(findWindowRow(row.layout().name), &row);
         EXPECT_EQ(findWindowRow(row.shortName), &row);
         EXPECT_FALSE(row.title().empty()) << row.className;
-        EXPECT_NE(row.picture(), Picture::None) << row.className;
+        EXPECT_NE(backgroundResource(row.layout()), "") << row.className;
     }
-    EXPECT_EQ(findWindowRow("Form6"), nullptr);
+    // names are matched exactly
+    for (const std::string_view unknown : {"", "Form0", "form1", "Main", "main "})
+        EXPECT_EQ(findWindowRow(unknown), nullptr) << '"' << unknown << '"';
 }
 
 TEST_P(EveryWindow, HasOneHiddenRoundedBorderShapeLast) {
@@ -99,8 +101,10 @@ TEST_P(EveryWindow, ControlNamesAreUnique) {
 
 TEST_P(EveryWindow, BackgroundPictureIsSmallerThanTheWindow) {
     const WindowLayout& window = GetParam().layout();
-    const PictureAsset background = pictureAsset(window.background);
-    ASSERT_FALSE(background.resource.empty());
+    const Background& background = window.background;
+    ASSERT_NE(background.style, BackgroundStyle::None);
+    EXPECT_GT(background.width, 0);
+    EXPECT_GT(background.height, 0);
     EXPECT_LT(background.width * 15, window.clientWidth);
     EXPECT_LT(background.height * 15, window.clientHeight);
 }
@@ -418,6 +422,18 @@ TEST(PictureCatalogue, ControlResourceOfAKeyIsItsOwnFace) {
     const ControlLayout* label = find(form1Layout(), "Label1");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(pictureResource(*label), "");
+}
+
+// A background is named after its window's row; a layout no row holds, such
+// as a copy, has none to show, rather than another window's.
+TEST(PictureCatalogue, BackgroundResourceIsNamedAfterTheWindowsRow) {
+    EXPECT_EQ(backgroundResource(form1Layout()), ":/assets/main-background.png");
+    EXPECT_EQ(backgroundResource(form10Layout()), ":/assets/magnifier-background.png");
+    const WindowLayout copy = form4Layout();
+    EXPECT_EQ(backgroundResource(copy), "");
+    WindowLayout plain;
+    plain.name = "Form1";
+    EXPECT_EQ(backgroundResource(plain), "");
 }
 
 // ---------------------------------------------------------------- web addresses

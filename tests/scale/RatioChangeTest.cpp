@@ -146,7 +146,7 @@ TEST_P(MovedWindow, RepaintsForEachScreensRatio) {
         // Its pictures, each painted alone: the background, then every
         // picture control (without the focus mark).
         ExpectPicture(PaintedAlone(window),
-                      QString::fromStdString(std::string(layouts::pictureAsset(window.layout().background).resource)),
+                      QString::fromStdString(layouts::backgroundResource(window.layout())),
                       move);
         QWidget* focused = window.focusWidget();
         if (focused) focused->clearFocus();

@@ -7,14 +7,7 @@
 #include "platform/ClickableControl.h"
 #include "platform/TextBox.h"
 #include "shell/BorderlessWindow.h"
-#include "windows/MainWindow.h"
-#include "windows/MagnifierWindow.h"
-#include "windows/KeyboardWindow.h"
-#include "windows/WhoWeAreWindow.h"
-#include "windows/HelpWindow.h"
-#include "windows/TermsWindow.h"
-#include "windows/SplashWindow.h"
-#include "windows/ExitWindow.h"
+#include "windows/AllWindows.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -6,14 +6,7 @@
 #include "layouts/Palette.h"
 #include "platform/GlyphClipboard.h"
 #include "platform/GlyphText.h"
-#include "windows/MainWindow.h"
-#include "windows/MagnifierWindow.h"
-#include "windows/KeyboardWindow.h"
-#include "windows/WhoWeAreWindow.h"
-#include "windows/HelpWindow.h"
-#include "windows/TermsWindow.h"
-#include "windows/SplashWindow.h"
-#include "windows/ExitWindow.h"
+#include "windows/AllWindows.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -188,7 +188,7 @@ TEST_P(XWindow, OutlinePictureAndTextFollowTheScreenScale) {
     // same): there the band is not looked at.
     const QImage drawn = window.grab().toImage();
     EXPECT_EQ(drawn.size(), platform::ratioDeviceSize(window.size(), ratio));
-    const QString resource = QString::fromUtf8(layouts::pictureAsset(layout.background).resource.data());
+    const QString resource = QString::fromStdString(layouts::backgroundResource(layout));
     platform::RatioPicture background(resource);
     const qreal scale = platform::kDrawnTwipsPerPixel / factors.x;
     const QPixmap& picture = background.at(ratio * scale);

@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Follows the README's recipe for adding a window on a copy of the source.
+
+The recipe: the window's layout file, its class in windows/, and one row of
+the window table. This copies the source tree, adds the notice window of
+tests/windows/fixture-window/ by those three steps and nothing else, builds
+the copy, and checks that the new window is a window of the program like the
+others: listed by the window table, its layout keeping every layout rule, its
+background drawn at every ratio, its class opened by its row, and its
+controls found by a screen reader.
+
+Usage: add_a_window.py --source ROOT --work DIR
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+FIXTURE = Path(__file__).resolve().parent / "fixture-window"
+ROW = '    X(NoticeWindow, form6, noticeWindow, "notice")'
+
+
+def copy_source(root: Path, tree: Path) -> None:
+    """The source as a checkout holds it: without build folders or Git's own."""
+    listed = subprocess.run(["git", "-C", str(root), "ls-files", "-co", "--exclude-standard", "-z"],
+                            capture_output=True)
+    if listed.returncode == 0:
+        for name in filter(None, listed.stdout.decode().split("\0")):
+            source = root / name
+            if source.is_file():
+                target = tree / name
+                target.parent.mkdir(parents=True, exist_ok=True)
+                shutil.copy2(source, target, follow_symlinks=False)
+    else:  # not a Git checkout (an unpacked source archive)
+        shutil.copytree(root, tree, symlinks=True,
+                        ignore=shutil.ignore_patterns(".git", "build*", "screenshots"))
+
+
+def add_row(tree: Path) -> None:
+    table = tree / "layouts/WindowLayouts.h"
+    lines = table.read_text().splitlines()
+    # the table's last row is the last line of the DICT_WINDOWS macro
+    last = max(i for i, line in enumerate(lines) if line.lstrip().startswith("X("))
+    lines[last] = lines[last] + " \\"
+    lines.insert(last + 1, ROW)
+    table.write_text("\n".join(lines) + "\n")
+
+
+# The README's three steps, each what it adds.
+RECIPE = [
+    ("its layout file", lambda tree: shutil.copy(FIXTURE / "Form6Layout.cpp", tree / "layouts")),
+    ("its class in windows/", lambda tree: [shutil.copy(FIXTURE / name, tree / "windows")
+                                           for name in ("NoticeWindow.h", "NoticeWindow.cpp")]),
+    ("one row of the window table", add_row),
+]
+
+
+def run(command, **kwargs) -> subprocess.CompletedProcess:
+    return subprocess.run([str(part) for part in command], capture_output=True, text=True, **kwargs)
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--source", type=Path, required=True)
+    parser.add_argument("--work", type=Path, required=True)
+    args = parser.parse_args()
+    tree, build = args.work / "source", args.work / "build"
+    shutil.rmtree(args.work, ignore_errors=True)
+    copy_source(args.source.resolve(), tree)
+    for step, apply in RECIPE:
+        apply(tree)
+        print(f"added {step}")
+
+    configure = run(["cmake", "-S", tree, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
+                     "-DDICT_BENCHMARKS=OFF"])
+    targets = ["window_table", "layouts_tests", "assets_tests", "window_tests", "accessibility_census"]
+    built = configure if configure.returncode else run(
+        ["cmake", "--build", build, "--parallel", str(os.cpu_count() or 1), "--target", *targets])
+    if built.returncode:
+        print(built.stdout[-6000:], built.stderr[-6000:], sep="\n")
+        print("FAIL: the copy with the notice window does not build")
+        return 1
+
+    offscreen = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    pictures = build / "assets/pictures"
+    # What each check runs, and what its output must hold.
+    checks = [
+        ("the window table lists it", [build / "layouts/window_table"], "NoticeWindow\tnotice\tNotice\n"),
+        ("its layout keeps every layout rule", [build / "tests/layouts/layouts_tests"], "[  PASSED  ]"),
+        ("its background is drawn and embedded at every ratio", [build / "tests/layouts/assets_tests"],
+         "[  PASSED  ]"),
+        ("its class has its row, which opens it",
+         [build / "tests/windows/window_tests", "--gtest_filter=WindowTable.*"], "[  PASSED  ]"),
+        ("a screen reader finds its text and its close button",
+         [build / "tests/windows/accessibility_census"], "named   2 with action   1 press   1"),
+    ]
+    failed = 0
+    for name, command, expected in checks:
+        result = run(command, env=offscreen)
+        lines = [line for line in result.stdout.splitlines() if "notice" in line.lower()] or [result.stdout[-2000:]]
+        ok = result.returncode == 0 and expected in result.stdout
+        print(f"{'ok  ' if ok else 'FAIL'} {name}")
+        if not ok:
+            failed += 1
+            print("\n".join(lines), result.stderr[-2000:], sep="\n")
+    for ratio in ("", "@2x"):
+        drawn = pictures / f"notice-background{ratio}.png"
+        ok = drawn.is_file()
+        print(f"{'ok  ' if ok else 'FAIL'} {drawn.name} drawn")
+        failed += not ok
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

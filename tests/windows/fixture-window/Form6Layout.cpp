@@ -1,0 +1,33 @@
+// Layout of the notice window: one line of text and a close button on a
+// panel of its own. It belongs to the fixture that adds a window by the
+// README's recipe (tests/windows/add_a_window.py), never to the program.
+#include "layouts/WindowLayouts.h"
+
+namespace layouts {
+
+const WindowLayout& form6Layout() {
+    static const WindowLayout layout{
+        .name = "Form6",
+        .caption = "Notice",
+        .clientWidth = 4500,
+        .clientHeight = 3300,
+        .background = {.style = BackgroundStyle::Panel, .heading = "NOTICE", .width = 280, .height = 200},
+        .icon = Picture::ProductIcon,
+        .font = kSansSerif825,
+        .showInTaskbar = true,
+        .controls = {
+            {.kind = ControlKind::Label, .name = "Label1",
+             .left = 600, .top = 1200, .width = 3000, .height = 255,
+             .text = "A window of its own", .backStyle = 0},
+            {.kind = ControlKind::Image, .name = "Image1",
+             .left = 360, .top = 1800, .width = 600, .height = 600,
+             .toolTip = "Close", .picture = Picture::CloseButton},
+            {.kind = ControlKind::Shape, .name = "shpborder", .index = 0,
+             .left = 0, .top = 0, .width = 4185, .height = 2985,
+             .shape = 4, .visible = false},
+        },
+    };
+    return layout;
+}
+
+}  // namespace layouts
