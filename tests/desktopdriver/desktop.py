@@ -56,10 +56,11 @@ class Desktop:
         os.environ.update(self.extra)
 
     def _start_xvfb(self):
+        """Starts the display; its number, as DISPLAY gives it."""
         # -noreset: an X server resets when its last client leaves, and drops
         # whoever connects meanwhile.
         ready, told = os.pipe()
-        xvfb = self.start(["Xvfb", "-displayfd", str(told), "-screen", "0", self.screen,
+        self.xvfb = xvfb = self.start(["Xvfb", "-displayfd", str(told), "-screen", "0", self.screen,
                            "-nolisten", "tcp", "-noreset"], pass_fds=[told])
         os.close(told)
         number = b""
@@ -92,6 +93,27 @@ class Desktop:
         process = subprocess.Popen(args, stdin=subprocess.DEVNULL, **options)
         self.started.append(process)
         return process
+
+    def end_display(self):
+        """Ends the X server under whatever runs on it, as a display that goes away."""
+        self.xvfb.terminate()
+        self.xvfb.wait(timeout=30)
+
+    def start_weston(self):
+        """Starts weston on this display, as a window of it, with a Wayland
+        socket of its own in this desktop's private runtime folder; returns
+        its process once the socket takes clients. WAYLAND_DISPLAY names it."""
+        config = os.path.join(self.runtime, "weston.ini")
+        with open(config, "w") as ini:
+            ini.write("[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n"
+                      "[input-method]\npath=/bin/true\n")
+        weston = self.start(["weston", "--backend=x11-backend.so", "--socket=wayland-desktop",
+                             "-c", config, "--log=" + os.path.join(self.runtime, "weston.log")])
+        socket = os.path.join(self.runtime, "wayland-desktop")
+        wait_for("weston's socket", lambda: os.path.exists(socket + ".lock") and os.path.exists(socket),
+                 watching=weston)
+        os.environ["WAYLAND_DISPLAY"] = "wayland-desktop"
+        return weston
 
     def start_program(self, args, **options):
         from .accessible import Program  # pyatspi only once the buses are this desktop's
