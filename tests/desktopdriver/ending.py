@@ -1,4 +1,5 @@
 """How the program ends where it cannot go on, and a table of such cases."""
+import os
 import subprocess
 
 from .waiting import Failure
@@ -6,13 +7,24 @@ from .waiting import Failure
 PROGRAM_NAME = "loanword-dictionary"
 
 
-def ended_with_one_line(status, stderr):
-    """None when the program ended with status 1 and said exactly one line
-    of its own on standard error; otherwise what was wrong."""
+def environment(changes):
+    """This process's environment with `changes` (a value of None unsets)."""
+    env = dict(os.environ)
+    for name, value in changes.items():
+        if value is None:
+            env.pop(name, None)
+        else:
+            env[name] = value
+    return env
+
+
+def expect_one_line(status, stderr):
+    """The line the program said, when it ended with status 1 and said
+    exactly one line of its own on standard error; otherwise raises Failure."""
     lines = stderr.splitlines()
     if status != 1 or len(lines) != 1 or not lines[0].startswith(PROGRAM_NAME + ": "):
-        return "status %s, standard error: %r" % (status, stderr)
-    return None
+        raise Failure("status %s, standard error: %r" % (status, stderr))
+    return lines[0]
 
 
 def run_alone(program, environment, deadline=60):

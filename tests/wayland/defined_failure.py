@@ -14,7 +14,7 @@ import tempfile
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from desktopdriver import Desktop, Failure, run_test, window_titles  # noqa: E402
-from desktopdriver.ending import ended_with_one_line, run_alone, run_cases  # noqa: E402
+from desktopdriver.ending import environment, expect_one_line, run_alone, run_cases  # noqa: E402
 
 PROGRAM = sys.argv[1]
 SPLASH = window_titles(sys.argv[2], "splash")["splash"]
@@ -23,14 +23,8 @@ SPLASH = window_titles(sys.argv[2], "splash")["splash"]
 def session(**changes):
     """A Wayland session's environment whose socket names no compositor,
     with `changes` (None unsets)."""
-    env = dict(os.environ, XDG_SESSION_TYPE="wayland", WAYLAND_DISPLAY="no-compositor")
-    env.pop("QT_QPA_PLATFORM", None)
-    for name, value in changes.items():
-        if value is None:
-            env.pop(name, None)
-        else:
-            env[name] = value
-    return env
+    return environment(dict({"XDG_SESSION_TYPE": "wayland", "WAYLAND_DISPLAY": "no-compositor",
+                              "QT_QPA_PLATFORM": None}, **changes))
 
 
 def on_x11(desktop):
@@ -49,9 +43,7 @@ def on_x11(desktop):
 
 
 def no_display():
-    problem = ended_with_one_line(*run_alone(PROGRAM, session(DISPLAY=None)))
-    if problem:
-        raise Failure(problem)
+    expect_one_line(*run_alone(PROGRAM, session(DISPLAY=None)))
     return "one line, status 1"
 
 
@@ -67,10 +59,7 @@ def compositor_ends(desktop):
             status = program.end()
             stderr.seek(0)
             said = stderr.read()
-        problem = ended_with_one_line(status, said)
-        if problem:
-            raise Failure(problem)
-        return said.strip()
+        return expect_one_line(status, said)
     return case
 
 

@@ -20,7 +20,7 @@ import tempfile
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from desktopdriver import Desktop, Failure, press, run_test, wait_for, window_titles  # noqa: E402
-from desktopdriver.ending import ended_with_one_line, run_alone, run_cases  # noqa: E402
+from desktopdriver.ending import environment, expect_one_line, run_alone, run_cases  # noqa: E402
 
 PROGRAM = sys.argv[1]
 TITLES = window_titles(sys.argv[2], "splash", "main", "keyboard", "who-we-are", "help", "terms", "magnifier", "exit")
@@ -43,22 +43,9 @@ def free_display():
     return ":%d" % number
 
 
-def environment(changes):
-    """This process's environment with `changes` (a value of None unsets)."""
-    env = dict(os.environ)
-    for name, value in changes.items():
-        if value is None:
-            env.pop(name, None)
-        else:
-            env[name] = value
-    return env
-
-
 def ends_with_one_line(changes):
     def case():
-        problem = ended_with_one_line(*run_alone(PROGRAM, environment(changes)))
-        if problem:
-            raise Failure(problem)
+        expect_one_line(*run_alone(PROGRAM, environment(changes)))
         return "one line, status 1"
     return case
 
@@ -187,10 +174,7 @@ def display_goes_away(desktop):
             status = program.end()
             stderr.seek(0)
             said = "".join(line for line in stderr if not line.startswith("QStandardPaths"))
-        problem = ended_with_one_line(status, said)
-        if problem:
-            raise Failure(problem)
-        return said.strip()
+        return expect_one_line(status, said)
     return case
 
 
