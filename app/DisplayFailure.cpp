@@ -1,5 +1,7 @@
 #include "app/DisplayFailure.h"
 
+#include "platform/ToolkitWorkarounds.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -52,10 +54,7 @@ QtMessageHandler& qtHandler() {
 }
 
 void afterStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    // Qt's X11 and Wayland connections say one of these just before they
-    // end the program.
-    if (message.startsWith(QLatin1String("The X11 connection broke")) ||
-        message.startsWith(QLatin1String("The Wayland connection")))
+    if (platform::workaround::isDisplayLossMessage(message))
         end("the display went away (" + message.toLocal8Bit() + ")");
     if (qtHandler()) {
         qtHandler()(type, context, message);

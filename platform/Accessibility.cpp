@@ -8,6 +8,7 @@
 #include "platform/ListBox.h"
 #include "platform/ShapeControl.h"
 #include "platform/TextBox.h"
+#include "platform/ToolkitWorkarounds.h"
 #include "platform/UnicodeText.h"
 #ifdef DICT_ATSPI_DESCRIPTION
 #include "platform/atspi/DescriptionSignal.h"
@@ -191,17 +192,13 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
 namespace accessible {
 
 // Events go on to the handler installed before ours (a test's recorder), or
-// with none to the platform's bridge. Qt hands an event to the bridge only
-// from updateAccessibility while no handler is installed, so ours steps
-// aside for that one call.
+// with none to the platform's bridge.
 void send(QAccessibleEvent* event) {
     if (previousHandler) {
         previousHandler(event);
         return;
     }
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&route);
+    workaround::sendToBridge(event, &route);
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> labelRelations(const QWidget& widget,

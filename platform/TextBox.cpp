@@ -3,6 +3,7 @@
 #include "platform/Colours.h"
 #include "platform/ControlSetup.h"
 #include "platform/Fonts.h"
+#include "platform/ToolkitWorkarounds.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -52,10 +53,11 @@ void TextBox::onTextChanged() {
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched != editor_ || event->type() != QEvent::InputMethod) return QWidget::eventFilter(watched, event);
     auto* input = static_cast<QInputMethodEvent*>(event);
+    // The composition the box committed for the input method is awaited
+    // only until the input method's next commit or composition.
     if (!committedHere_.isEmpty() && (!input->commitString().isEmpty() || !input->preeditString().isEmpty())) {
         const QString committed = std::exchange(committedHere_, QString());
-        if (input->commitString() == committed && input->preeditString().isEmpty() && input->replacementLength() == 0)
-            return true;  // the input method commits again what the box committed for it
+        if (workaround::isRepeatedCommit(*input, committed)) return true;
     }
     const QString textBefore = text();
     const QString composedBefore = composedText();

@@ -2,11 +2,9 @@
 
 #include "platform/Application.h"
 #include "platform/NativeWindow.h"
+#include "platform/ToolkitWorkarounds.h"
 
-#include <QCoreApplication>
-#include <QCursor>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -25,20 +23,8 @@ Qt::MouseButton firstButton(Qt::MouseButtons held) {
     return static_cast<Qt::MouseButton>(held.toInt() & -held.toInt());  // the lowest one held
 }
 
-// When the desktop moves a window, it takes the pointer, and the release of
-// the button that started the move never reaches the program: Qt still
-// counts the button as held and keeps sending the pointer's events to the
-// widget that was pressed, so the next move over a window that moves on
-// motion (the exit window) would start another move, and the next click would
-// go to the background instead of what is under the pointer. The release is
-// given to the window here, as if it had come.
 void deliverLostRelease(QWidget& window, Qt::MouseButtons held) {
-    QWindow* handle = window.windowHandle();
-    if (!handle) return;
-    const QPointF global = QCursor::pos();
-    QMouseEvent release(QEvent::MouseButtonRelease, handle->mapFromGlobal(global), global, firstButton(held),
-                        Qt::NoButton, QGuiApplication::keyboardModifiers());
-    QCoreApplication::sendEvent(handle, &release);
+    workaround::deliverLostRelease(window, firstButton(held));
 }
 
 bool sessionDesktopEndsMoveOnRelease(Qt::MouseButtons held) {

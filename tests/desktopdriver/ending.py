@@ -18,11 +18,12 @@ def environment(changes):
     return env
 
 
-def expect_one_line(status, stderr):
+def expect_one_line(status, stderr, saying=""):
     """The line the program said, when it ended with status 1 and said
-    exactly one line of its own on standard error; otherwise raises Failure."""
+    exactly one line of its own on standard error, holding `saying`;
+    otherwise raises Failure."""
     lines = stderr.splitlines()
-    if status != 1 or len(lines) != 1 or not lines[0].startswith(PROGRAM_NAME + ": "):
+    if status != 1 or len(lines) != 1 or not lines[0].startswith(PROGRAM_NAME + ": " + saying):
         raise Failure("status %s, standard error: %r" % (status, stderr))
     return lines[0]
 

@@ -43,7 +43,7 @@ def on_x11(desktop):
 
 
 def no_display():
-    expect_one_line(*run_alone(PROGRAM, session(DISPLAY=None)))
+    expect_one_line(*run_alone(PROGRAM, session(DISPLAY=None)), saying="cannot show any window")
     return "one line, status 1"
 
 
@@ -59,7 +59,8 @@ def compositor_ends(desktop):
             status = program.end()
             stderr.seek(0)
             said = stderr.read()
-        return expect_one_line(status, said)
+        # said only where Qt's own message is recognised (ToolkitWorkarounds.h)
+        return expect_one_line(status, said, saying="the display went away")
     return case
 
 

@@ -45,7 +45,7 @@ def free_display():
 
 def ends_with_one_line(changes):
     def case():
-        expect_one_line(*run_alone(PROGRAM, environment(changes)))
+        expect_one_line(*run_alone(PROGRAM, environment(changes)), saying="cannot show any window")
         return "one line, status 1"
     return case
 
@@ -174,7 +174,8 @@ def display_goes_away(desktop):
             status = program.end()
             stderr.seek(0)
             said = "".join(line for line in stderr if not line.startswith("QStandardPaths"))
-        return expect_one_line(status, said)
+        # said only where Qt's own message is recognised (ToolkitWorkarounds.h)
+        return expect_one_line(status, said, saying="the display went away")
     return case
 
 
