@@ -15,8 +15,6 @@
 namespace platform {
 namespace {
 
-constexpr const char* kMoveName = "manual-window-move";
-
 Qt::MouseButton firstButton(Qt::MouseButtons held) {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         if (held & button) return button;
@@ -43,8 +41,14 @@ public:
     manualMove(QWidget& window, Qt::MouseButtons held, QPoint pointer, bool handToDesktop)
         : QObject(&window), window_(&window), held_(held), pressedAt_(pointer), offset_(pointer - window.pos()),
           handToDesktop_(handToDesktop) {
-        setObjectName(kMoveName);
         window.installEventFilter(this);
+    }
+
+    // Whether a move of this kind is following the pointer for the window.
+    static bool following(const QWidget& window) {
+        for (QObject* child : window.children())
+            if (auto* move = dynamic_cast<manualMove*>(child); move && !move->finished_) return true;
+        return false;
     }
 
 protected:
@@ -81,7 +85,7 @@ protected:
 private:
     void finish() {
         window_->removeEventFilter(this);
-        setObjectName(QString());
+        finished_ = true;
         deleteLater();
     }
 
@@ -90,13 +94,14 @@ private:
     QPoint pressedAt_;  // the pointer at the press
     QPoint offset_;
     bool handToDesktop_;
+    bool finished_ = false;
 };
 
 }  // namespace
 
 bool startWindowMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScreen) {
     if (held == Qt::NoButton) return false;
-    if (window.findChild<QObject*>(QLatin1String(kMoveName), Qt::FindDirectChildrenOnly)) return true;  // already moving
+    if (manualMove::following(window)) return true;  // already moving
     if (native::desktopMovesFromPress(firstButton(held))) {
         // The platform's own move loop (Windows' caption drag) follows the
         // pointer and returns here when the button comes up; the release it
