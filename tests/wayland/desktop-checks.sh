@@ -23,9 +23,18 @@
 # Runs inside with-compositor.sh, or on a plain X display with APP_DISPLAY,
 # OUTPUT_SIZE and COMPOSITOR set; UPDATE_REFERENCES=1 writes the reference
 # images instead of comparing with them (from plain X11: the X shape).
+# WINDOW_TABLE: the program's window_table, which places every control; the
+# main window's outline starts at its top-left corner, so a control's place
+# in the window is its place in the box found on the screen.
 set -uo pipefail
 program="$1" mode="$2" ratio="$3" references="$4" out="$5"
 mkdir -p "$out"
+# The middle of a control of the main window, "x y", in the window.
+middle_of() { local x y w h; read -r x y w h < <("$WINDOW_TABLE" --box main "$1"); echo $((x + w / 2)) $((y + h / 2)); }
+read -r search_x search_y < <(middle_of Text1)  # the search box
+read -r exit_x exit_y < <(middle_of Label2)     # the "x" that asks to exit
+read -r list_x list_y _ _ < <("$WINDOW_TABLE" --box main List1)
+read -r background_x background_y < <("$WINDOW_TABLE" --background main)
 read -r width height < <(echo "${OUTPUT_SIZE/x/ }")
 failures=0
 result() {  # check, ok|FAIL, why
@@ -137,7 +146,7 @@ read -r _ _ mx my <<<"$(box)"
 # seen to keep it on no window for many seconds after a click).
 x_focus_on_window() { DISPLAY="$APP_DISPLAY" xdotool getwindowfocus getwindowname >/dev/null 2>&1; }
 type_search() {
-    xdotool mousemove $((mx + 100)) $((my + 80)) click 1
+    xdotool mousemove $((mx + search_x)) $((my + search_y)) click 1
     park
     [[ $mode != x11 ]] || bound=10 until_true x_focus_on_window || return 0
     xdotool key End BackSpace BackSpace BackSpace BackSpace
@@ -145,7 +154,8 @@ type_search() {
 }
 search_shown() {
     shot "$out/now.png"
-    convert "$out/now.png" -crop "508x214+$((mx + 32))+$((my + 136))" +repage "$out/search.png"
+    # from the list's top-left: the list, the meaning and the origin
+    convert "$out/now.png" -crop "508x214+$((mx + list_x))+$((my + list_y))" +repage "$out/search.png"
     # Qt's own glyph rasterising differs between its versions: a version
     # that draws the list differently keeps its own image (qtMAJOR.MINOR/).
     local reference="$references/search-ratio1.png"
@@ -183,8 +193,9 @@ moved() { ! at_offset "$1" "$2" 0 0; }
 # hand's would: it enters the window, and moves within it before the press.
 # Sets the caller's x0 y0 (where the window is) and px py (where it pressed).
 press_background() {  # button
+    park  # a compositor's own cursor is drawn on its output: not beside the window
     read -r _ _ x0 y0 <<<"$(box)"
-    px=$((x0 + 200)) py=$((y0 + 470))
+    px=$((x0 + background_x)) py=$((y0 + background_y))
     xdotool mousemove $((px - 5)) $((py - 5)) mousemove "$px" "$py" mousedown "$1"
 }
 # The first motion goes a fifth of the way at once, as a quick hand's does: a
@@ -220,6 +231,7 @@ stays() {  # name, button, dx, dy
     press_background "$2"
     xdotool mousemove $((px + $3 / 2)) $((py + $4 / 2)) mousemove $((px + $3)) $((py + $4)) mouseup "$2" \
         mousemove $((px + $3 + 60)) $((py + $4 + 40))
+    park
     if at_offset "$x0" "$y0" 0 0; then result "$1" ok "stays, as it must here"; else result "$1" FAIL "window at $(box), from $x0 $y0, moved"; fi
 }
 drag left-drag 1 +150 +100
@@ -229,7 +241,7 @@ if [[ $COMPOSITOR == mutter && $mode != x11 ]]; then stays right-drag 3 -150 -10
 # pixels change (wherever the desktop puts it).
 read -r _ _ mx my <<<"$(box)"
 cp "$out/now.png" "$out/before-exit.png"
-xdotool mousemove $((mx + 525)) $((my + 28)) click 1
+xdotool mousemove $((mx + exit_x)) $((my + exit_y)) click 1
 park
 exit_shown() {
     shot "$out/now.png"
