@@ -1,8 +1,10 @@
 #include "shell/BorderlessWindow.h"
 
+#include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/WindowMove.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -56,6 +58,14 @@ platform::RegionHandle BorderlessWindow::BuildBorderRegion(std::int16_t xOffset,
 void BorderlessWindow::prepareLoad() {
     const platform::RegionHandle outline = BuildBorderRegion(0, 0);
     setMask(regions_.takeRegion(outline));  // the window now owns its outline
+    // Through XWayland the compositor's window manager frames the X window's
+    // whole rectangle (weston draws its shadow round it), and the clear part
+    // of the window beyond the outline would show inside that frame as a
+    // band of the desktop: there the window ends where its outline does.
+    if (platform::onXWayland()) {
+        const QRect box = mask().boundingRect();
+        setFixedSize(std::min(width(), box.x() + box.width()), std::min(height(), box.y() + box.height()));
+    }
 }
 
 void BorderlessWindow::onBackgroundPress(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
