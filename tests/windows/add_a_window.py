@@ -24,18 +24,23 @@ ROW = '    X(NoticeWindow, form6, noticeWindow, "notice")'
 
 def copy_source(root: Path, tree: Path) -> None:
     """The source as a checkout holds it: without build folders or Git's own."""
-    listed = subprocess.run(["git", "-C", str(root), "ls-files", "-co", "--exclude-standard", "-z"],
-                            capture_output=True)
-    if listed.returncode == 0:
+    try:
+        listed = subprocess.run(["git", "-C", str(root), "ls-files", "-co", "--exclude-standard", "-z"],
+                                capture_output=True)
+    except FileNotFoundError:  # no Git on the machine
+        listed = None
+    if listed is not None and listed.returncode == 0:
         for name in filter(None, listed.stdout.decode().split("\0")):
             source = root / name
             if source.is_file():
                 target = tree / name
                 target.parent.mkdir(parents=True, exist_ok=True)
                 shutil.copy2(source, target, follow_symlinks=False)
-    else:  # not a Git checkout (an unpacked source archive)
-        shutil.copytree(root, tree, symlinks=True,
-                        ignore=shutil.ignore_patterns(".git", "build*", "screenshots"))
+    else:  # not a Git checkout (an unpacked source archive), or no Git
+        def builds(folder, names):  # the build folders at the top, and Git's own
+            return {".git"} | ({name for name in names if name.startswith("build") or name == "screenshots"}
+                               if Path(folder) == root else set())
+        shutil.copytree(root, tree, symlinks=True, ignore=builds)
 
 
 def add_row(tree: Path) -> None:
