@@ -128,7 +128,16 @@ bool startWindowMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScr
     // Through XWayland, a button the desktop's move would not end on keeps
     // following by hand (GNOME's window manager honours a window that moves
     // itself).
-    new manualMove(window, held, pointerOnScreen, onXWayland() && sessionDesktopEndsMoveOnRelease(held));
+    const bool handToDesktop = onXWayland() && sessionDesktopEndsMoveOnRelease(held);
+    // A desktop that would start its move at the pointer of the first motion
+    // gets the move at the press, while the button is still down (a press
+    // already released is followed by hand: its release is on its way).
+    if (handToDesktop && desktopMoveStartsAtPointer(std::getenv("XDG_CURRENT_DESKTOP"), std::getenv("SWAYSOCK")) &&
+        native::runDesktopMove(window, firstButton(held))) {
+        deliverLostRelease(window, held);
+        return true;
+    }
+    new manualMove(window, held, pointerOnScreen, handToDesktop);
     return true;
 }
 
@@ -138,6 +147,14 @@ bool desktopMoveEndsOnRelease(Qt::MouseButton button, const char* desktops) {
     for (const QString& desktop : QString::fromUtf8(desktops).split(QLatin1Char(':')))
         if (desktop.compare(QLatin1String("GNOME"), Qt::CaseInsensitive) == 0) return false;
     return true;
+}
+
+bool desktopMoveStartsAtPointer(const char* desktops, const char* swaySocket) {
+    if (swaySocket && *swaySocket) return true;
+    if (!desktops) return false;
+    for (const QString& desktop : QString::fromUtf8(desktops).split(QLatin1Char(':')))
+        if (desktop.compare(QLatin1String("sway"), Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 }  // namespace platform

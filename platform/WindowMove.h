@@ -26,4 +26,12 @@ bool startWindowMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScr
 // XDG_CURRENT_DESKTOP (nullptr: none).
 bool desktopMoveEndsOnRelease(Qt::MouseButton button, const char* desktops);
 
+// Whether the desktop starts an X window's move where the pointer is when it
+// is asked, whatever point the request names, so that a move handed over at
+// the first motion loses the way come since the press: sway does (its
+// XWayland windows' move follows the cursor from where it is). `desktops` is
+// XDG_CURRENT_DESKTOP, `swaySocket` SWAYSOCK, which sway gives every program
+// it starts (nullptr: none).
+bool desktopMoveStartsAtPointer(const char* desktops, const char* swaySocket);
+
 }  // namespace platform

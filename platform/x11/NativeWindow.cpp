@@ -82,8 +82,11 @@ bool runDesktopMove(QWidget& window, Qt::MouseButton button, QPoint travelled) {
     Reply<xcb_query_pointer_reply_t> pointer(
         xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr), &std::free);
     if (!pointer) return false;
-
+    // A button already up would leave the window on the pointer until the
+    // next click: the window manager's move ends only on a release to come.
     const uint32_t xButton = button == Qt::RightButton ? 3 : button == Qt::MiddleButton ? 2 : 1;
+    if (!(pointer->mask & (XCB_KEY_BUT_MASK_BUTTON_1 << (xButton - 1)))) return false;
+
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;

@@ -69,4 +69,27 @@ TEST(WindowSystemChoice, DesktopMovesOnlyWhereTheReleaseEndsThem) {
             << c.button << " on " << (c.desktops ? c.desktops : "(none)");
 }
 
+// Where the desktop starts its move at the pointer (sway), the move is handed
+// over at the press; elsewhere at the first motion, naming the press.
+TEST(WindowSystemChoice, DesktopsThatStartAMoveAtThePointer) {
+    const struct {
+        const char* desktops;
+        const char* swaySocket;
+        bool atPointer;
+    } cases[] = {
+        {"sway", nullptr, true},
+        {"SWAY", nullptr, true},
+        {"foo:sway", "", true},
+        {nullptr, "/run/user/1000/sway-ipc.1000.42.sock", true},
+        {"GNOME", nullptr, false},
+        {"KDE", "", false},
+        {"swayfx", nullptr, false},
+        {"", nullptr, false},
+        {nullptr, nullptr, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::desktopMoveStartsAtPointer(c.desktops, c.swaySocket), c.atPointer)
+            << (c.desktops ? c.desktops : "(none)") << ", SWAYSOCK " << (c.swaySocket ? c.swaySocket : "(none)");
+}
+
 }  // namespace

@@ -200,12 +200,8 @@ press_background() {  # button
 }
 # The first motion goes a fifth of the way at once, as a quick hand's does: a
 # desktop that takes the move over only from there must still count it.
-# Except on sway with X11 forced: sway starts an X window's move where the
-# pointer is when it is asked, whatever point the program names, and the way
-# come since the press is lost (an open fault: there the drag creeps).
 drag() {  # name, button, dx, dy
     local x0 y0 px py step=1 fx=$(($3 / 5)) fy=$(($4 / 5))
-    if [[ $COMPOSITOR == sway && $mode == x11 ]]; then fx=0 fy=0; fi
     press_background "$2"
     xdotool mousemove $((px + fx)) $((py + fy))
     while ((step <= 20)) && ! moved "$x0" "$y0"; do
