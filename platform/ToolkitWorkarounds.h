@@ -25,7 +25,7 @@ void sendToBridge(QAccessibleEvent* event, QAccessible::UpdateHandler ours);
 // button that started it (Qt 6.4 to 6.8: xcb, wayland and windows): Qt
 // would still count the button as held and send the pointer's events to the
 // widget pressed. The release is given to the window, as if it had come.
-// Tests: click-after-move in tests/wayland/desktop-checks.sh, the drags of
+// Tests: click-after-move in tests/wayland/desktop_checks.py, the drags of
 // tests/wine/black_box.py.
 void deliverLostRelease(QWidget& window, Qt::MouseButton button);
 

@@ -2,7 +2,8 @@
 screen reader meet it: a private Xvfb display (optionally with a window
 manager), a private D-Bus session with its accessibility (AT-SPI) bus, a
 private home and XDG_RUNTIME_DIR; the program's windows and controls found by
-accessible role and name; keys, clicks and text.
+accessible role and name; keys, clicks and text. A Wayland compositor
+nested in the display (compositor.py) for the Wayland desktops.
 
     with Desktop(window_manager=True) as desktop:
         program = desktop.start_program([binary])

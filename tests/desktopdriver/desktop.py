@@ -10,6 +10,7 @@ import shutil
 import subprocess
 import tempfile
 
+from .processes import end_all
 from .waiting import Failure, wait_for
 
 
@@ -120,15 +121,7 @@ class Desktop:
         return Program(self.start(args, **options))
 
     def __exit__(self, *exception):
-        for process in reversed(self.started):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        self.started = []
+        end_all(self.started)
         for folder in (getattr(self, "home", None), getattr(self, "runtime", None)):
             if folder:
                 shutil.rmtree(folder, ignore_errors=True)

@@ -2,20 +2,10 @@
 import os
 import subprocess
 
+from .processes import environment  # noqa: F401 (the cases' environments)
 from .waiting import Failure
 
 PROGRAM_NAME = "loanword-dictionary"
-
-
-def environment(changes):
-    """This process's environment with `changes` (a value of None unsets)."""
-    env = dict(os.environ)
-    for name, value in changes.items():
-        if value is None:
-            env.pop(name, None)
-        else:
-            env[name] = value
-    return env
 
 
 def expect_one_line(status, stderr, saying=""):

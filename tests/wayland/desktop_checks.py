@@ -1,0 +1,374 @@
+#!/usr/bin/python3
+"""The real program used as a person would on one desktop, in each mode, and
+one line per check: "DESKTOP MODE CHECK ok|FAIL (why)". Each mode runs in a
+fresh desktop on a private Xvfb display: "openbox" is that display itself
+under openbox (plain X11, where the program always takes X11); weston, sway,
+mutter and kwin are nested in it. The desktop is plain magenta, so a window
+on the screen is the box of what is not magenta, and its outline is where
+magenta shows through at its corners; controls are placed by the program's
+window table, and what the program does is awaited through its accessibility
+tree, as a screen reader sees it.
+
+Usage: desktop_checks.py PROGRAM WINDOW_TABLE REFERENCES OUT DESKTOP RATIO MODE...
+  MODE: own (the program's choice), wayland (forced), x11 (forced)
+  RATIO: 1 or 2 (the compositor's scale), or a fraction (Qt's scale factor)
+UPDATE_REFERENCES=1 writes the reference images instead of comparing with
+them (from openbox: the X shape). QT_REFERENCE_VERSION (MAJOR.MINOR): Qt's
+glyph rasterising differs between its versions, and a version that draws the
+list differently keeps its own search image (references/qtMAJOR.MINOR/).
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from desktopdriver import Desktop, Failure, child, has_state, wait_for, window_titles  # noqa: E402
+from desktopdriver.accessible import role  # noqa: E402
+from desktopdriver.compositor import MAGENTA, Compositor  # noqa: E402
+
+PROGRAM, WINDOW_TABLE, REFERENCES, OUT, DESKTOP, RATIO = sys.argv[1:7]
+MODES = sys.argv[7:]
+UPDATING = os.environ.get("UPDATE_REFERENCES") == "1"
+PLATFORM = {"own": None, "wayland": "wayland", "x11": "xcb"}
+# Toolkit messages on standard error that say nothing of the program, each
+# with its reason:
+#  - Qt 6.8's Wayland text input, when mutter 48 tells it the keyboard left a
+#    surface that is already gone (the splash's, as the main window opens).
+TOOLKIT_NOISE = ["QWaylandTextInputv3::zwp_text_input_v3_leave(wl_surface*) Got leave event for surface 0x0 "]
+
+
+def table(*arguments):
+    return subprocess.run([WINDOW_TABLE, *arguments], check=True, capture_output=True,
+                          text=True).stdout.split()
+
+
+def box_of(control):
+    """A control's box in the main window: x, y, width, height."""
+    return [int(n) for n in table("--box", "main", control)]
+
+
+def middle_of(control):
+    x, y, w, h = box_of(control)
+    return x + w // 2, y + h // 2
+
+
+def magick(*arguments, **options):
+    return subprocess.run(["timeout", "30", *arguments], capture_output=True, text=True, **options).stdout.strip()
+
+
+def same_image(a, b):
+    return subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True,
+                          text=True).stderr.strip() == "0"
+
+
+class Screen:
+    """Screenshots of the desktop's output, and the windows found in them."""
+
+    def __init__(self, width, height, out):
+        self.width, self.height, self.out = width, height, out
+
+    def path(self, name):
+        return os.path.join(self.out, name)
+
+    def park(self):
+        """The pointer rests in the output's bottom-right corner, which
+        screenshots leave out (a compositor that draws its own cursor draws it
+        there). It leaves the output first: a nested compositor follows the
+        pointer only after it has entered its window."""
+        xdotool("mousemove", self.width + 20, self.height + 20, "mousemove", self.width - 1, self.height - 1)
+
+    def shot(self, name="now.png"):
+        magick("import", "-window", "root", "-crop", "%dx%d+0+0" % (self.width - 8, self.height - 8),
+               "+repage", self.path(name))
+        return self.path(name)
+
+    def box(self):
+        """(x, y, width, height) of everything that is not desktop, or None.
+        Desktop is magenta, or magenta darkened by a compositor's shadow round
+        a window: no green, red as blue. The windows' pictures have green in
+        every pixel but pure black ones."""
+        found = magick("convert", self.shot(), "-channel", "G", "-separate", "+channel", "-format", "%@", "info:")
+        try:
+            size, x, y = found.split("+")
+            w, h = size.split("x")
+            box = int(x), int(y), int(w), int(h)
+        except ValueError:
+            return None
+        return box if box[2] > 0 and box[3] > 0 else None
+
+    def outline_of(self, image, outline):
+        """Desktop pixels of an image as white, the rest black."""
+        magick("convert", image, "-separate",
+               "(", "-clone", "1", "-threshold", "0", "-negate", ")", "(", "-clone", "0", "-threshold", "0", ")",
+               "(", "-clone", "0,2", "-compose", "difference", "-composite", "-threshold", "0", "-negate", ")",
+               "-delete", "0-2", "-background", "white", "-compose", "multiply", "-flatten", outline)
+
+    def crop(self, name, box):
+        x, y, w, h = box
+        magick("convert", self.path("now.png"), "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", self.path(name))
+        return self.path(name)
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *[str(a) for a in arguments]], check=True)
+
+
+class Session:
+    """One mode on one desktop: the program started in it, then the checks."""
+
+    def __init__(self, mode, screen, environment, titles):
+        self.mode, self.screen, self.titles = mode, screen, titles
+        self.lines, self.failures = [], 0
+        env = dict(environment)
+        if PLATFORM[mode]:
+            env["QT_QPA_PLATFORM"] = PLATFORM[mode]
+        # Ratios the compositor cannot give (fractions, or any on X11) come from Qt.
+        if "." in RATIO or (RATIO != "1" and mode == "x11"):
+            env["QT_SCALE_FACTOR"] = RATIO
+        self.env = env
+
+    def result(self, check, ok, why="", note=""):
+        """One check's line: `why` tells a failure, `note` a pass."""
+        said = note if ok else why
+        line = "%s %s %s %s%s" % (DESKTOP, self.mode, check, "ok" if ok else "FAIL", " (%s)" % said if said else "")
+        print(line, flush=True)
+        self.failures += not ok
+
+    def wait(self, what, condition, deadline=30):
+        try:
+            return wait_for(what, condition, deadline, watching=self.process)
+        except Failure as failure:
+            return failure
+
+    # ------------------------------------------------------------ checks
+    def outline_is(self, name):
+        """The window's box is the reference outline's size, and its outline
+        matches the reference (UPDATING: becomes it, once the splash has gone)."""
+        self.screen.park()  # again: a compositor may miss the pointer's moves while it starts
+        box = self.screen.box()
+        if not box:
+            return False
+        reference = os.path.join(REFERENCES, "%s-outline-ratio%s.png" % (name, RATIO))
+        if UPDATING and name == "main" and magick(
+                "identify", "-format", "%wx%h", os.path.join(REFERENCES, "splash-outline-ratio%s.png" % RATIO)) \
+                == "%dx%d" % box[2:]:
+            return False
+        self.window_box = box
+        outline = self.screen.path(name + "-outline.png")
+        self.screen.outline_of(self.screen.crop(name + "-window.png", box), outline)
+        if UPDATING:
+            shutil.copy(outline, reference)
+            return True
+        return same_image(outline, reference)
+
+    def splash_then_main(self):
+        for name in ("splash", "main"):
+            failure = self.wait("the %s's outline" % name, lambda: self.outline_is(name))
+            if isinstance(failure, Failure):
+                self.result("splash-then-main", False, "%s; see %s" % (failure, self.screen.path("now.png")))
+                self.result("outline", False, "no window with the reference outline; see %s" %
+                            self.screen.path("*-outline.png"))
+                return False
+        self.result("splash-then-main", True)
+        outline = self.screen.path("main-outline.png")
+        w, h = (int(n) for n in magick("identify", "-format", "%w %h", outline).split())
+        corners = [magick("convert", outline, "-format", "%%[pixel:p{%d,%d}]" % at, "info:")
+                   for at in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1))]
+        self.result("outline", all(c in ("white", "gray(255)") for c in corners),
+                    "corners are not the desktop: %s" % corners)
+        return True
+
+    def search(self):
+        """Typing "Kj" into the search box shows the list and the meaning of
+        row 9, as the reference shows them. The keys are typed once the box
+        has the keyboard: a desktop may give the window the keyboard a while
+        after the click that asks for it (mutter's XWayland has been seen to
+        keep the X focus on no window for many seconds)."""
+        x, y = self.window_box[:2]
+        sx, sy = middle_of("Text1")
+        xdotool("mousemove", x + sx, y + sy, "click", 1)
+        self.screen.park()
+        failure = self.wait("the search box's keyboard focus", self.search_box_focused, 60)
+        if isinstance(failure, Failure):
+            return self.result("search", False, str(failure))
+        xdotool("type", "Kj")
+        # The list, the meaning box in its frame, and the origin, from the
+        # list's top-left; the reference holds at least that much.
+        shown = union(*(box_of(control) for control in ("List1", "Shape5", "Label10")))
+        # The "Origin" caption is left out: its anti-aliasing differs between
+        # a translucent and an opaque window.
+        caption = box_of("Label11")
+        hide = ["-fill", "black", "-draw", "rectangle %d,%d %d,%d" % (
+            caption[0] - shown[0], caption[1] - shown[1],
+            caption[0] + caption[2] - shown[0], caption[1] + caption[3] - shown[1])]
+        size = "%dx%d+0+0" % shown[2:]
+        reference = os.path.join(REFERENCES, "search-ratio1.png")
+        version = os.path.join(REFERENCES, "qt%s" % os.environ.get("QT_REFERENCE_VERSION", ""), "search-ratio1.png")
+        if os.path.exists(version):
+            reference = version
+
+        def shows():
+            self.screen.shot()
+            image = self.screen.crop("search.png", (x + shown[0], y + shown[1], shown[2], shown[3]))
+            if UPDATING:
+                os.makedirs(os.path.dirname(reference), exist_ok=True)
+                shutil.copy(image, reference)
+                return True
+            compared, expected = self.screen.path("search-compared.png"), self.screen.path("search-reference.png")
+            magick("convert", image, *hide, compared)
+            magick("convert", reference, "-crop", size, "+repage", *hide, expected)
+            return same_image(compared, expected)
+        failure = self.wait("the search's list and meaning", shows)
+        self.result("search", not isinstance(failure, Failure), "see %s" % self.screen.path("search.png"))
+
+    def search_box_focused(self):
+        """Whether the main window's editable text (the search box; the
+        meaning box is read only) has the keyboard focus."""
+        window = child(self.program.application(), self.titles["main"], "frame")
+        return any(c.getRole() == role("text") and has_state(c, "editable") and has_state(c, "focused")
+                   for c in window if c is not None)
+
+    def at_offset(self, x0, y0, dx, dy):
+        box = self.screen.box()
+        return box is not None and abs(box[0] - x0 - dx) <= 2 and abs(box[1] - y0 - dy) <= 2
+
+    def press_background(self, button):
+        """Presses on the background, the pointer coming in from outside as a
+        hand's would: it enters the window and moves within it before the
+        press. Returns where the window was and where it pressed."""
+        self.screen.park()  # a compositor's own cursor is drawn on its output: not beside the window
+        x0, y0 = self.screen.box()[:2]
+        bx, by = (int(n) for n in table("--background", "main"))
+        px, py = x0 + bx, y0 + by
+        xdotool("mousemove", px - 5, py - 5, "mousemove", px, py, "mousedown", button)
+        return x0, y0, px, py
+
+    def drag(self, name, button, dx, dy):
+        """A drag on the background moves the window by exactly the drag
+        (within 2 px) and ends on the release. A desktop's move may begin
+        only once it has the program's request: after a first motion of a
+        fifth of the way at once (as a quick hand's, which a desktop that
+        takes the move over from there must still count), the pointer creeps
+        until the window follows, then goes to the end."""
+        x0, y0, px, py = self.press_background(button)
+        fx, fy = int(dx / 5), int(dy / 5)
+        xdotool("mousemove", px + fx, py + fy)
+        sx, sy = (1 if dx > 0 else -1), (1 if dy > 0 else -1)
+        for step in range(1, 21):
+            if not self.at_offset(x0, y0, 0, 0):
+                break
+            xdotool("mousemove", px + fx + step * sx, py + fy + step * sy)
+        xdotool("mousemove", px + dx, py + dy)
+        failure = self.wait("the window at +%d +%d" % (dx, dy), lambda: self.at_offset(x0, y0, dx, dy))
+        xdotool("mouseup", button)
+        if isinstance(failure, Failure):
+            return self.result(name, False, "window at %s, from %d %d, wanted %+d %+d" %
+                               (self.screen.box(), x0, y0, dx, dy))
+        # After the release the pointer moves on; the window must stay.
+        xdotool("mousemove", px + dx + 60, py + dy + 40)
+        self.result(name, True)
+
+    def stays(self, name, button, dx, dy):
+        """A drag the desktop would not end on its button's release leaves the
+        window where it was, not stuck to the pointer."""
+        x0, y0, px, py = self.press_background(button)
+        xdotool("mousemove", px + dx // 2, py + dy // 2, "mousemove", px + dx, py + dy, "mouseup", button,
+                "mousemove", px + dx + 60, py + dy + 40)
+        self.screen.park()
+        held = self.at_offset(x0, y0, 0, 0)
+        self.result(name, held, "window at %s, from %d %d, moved" % (self.screen.box(), x0, y0),
+                    note="stays, as it must here")
+
+    def click_after_move_and_exit(self):
+        """A click on "x" after the moves lands on what is under the pointer
+        and opens the exit window; its Yes (Return, once it has the
+        keyboard) ends the program with status 0."""
+        box = self.screen.box()
+        ex, ey = middle_of("Label2")
+        xdotool("mousemove", box[0] + ex, box[1] + ey, "click", 1)
+        self.screen.park()
+
+        def exit_window():
+            window = child(self.program.application(), self.titles["exit"], "dialog")
+            return window if window is not None and has_state(window, "showing") else None
+        found = self.wait("the exit window", exit_window)
+        if isinstance(found, Failure):
+            self.result("click-after-move", False, str(found))
+            return self.result("exit-yes", False, "no exit window")
+        self.result("click-after-move", True)
+        failure = self.wait("the exit window's keyboard focus", lambda: has_state(exit_window(), "active"), 60)
+        if isinstance(failure, Failure):
+            return self.result("exit-yes", False, str(failure))
+        xdotool("key", "Return")
+        try:
+            wait_for("the program's end", lambda: self.process.poll() is not None)
+        except Failure as failure:
+            return self.result("exit-yes", False, str(failure))
+        self.result("exit-yes", self.process.returncode == 0, "status %d: %s" % (
+            self.process.returncode, self.stderr()[:3]))
+
+    def stderr(self):
+        with open(self.screen.path("stderr"), errors="replace") as said:
+            return [line for line in said.read().splitlines() if not any(noise in line for noise in TOOLKIT_NOISE)]
+
+    # ------------------------------------------------------------ the run
+    def run(self, desktop):
+        self.screen.park()
+        with open(self.screen.path("stderr"), "w") as stderr:
+            self.program = desktop.start_program([PROGRAM], quiet=False, env=self.env,
+                                                 stdout=subprocess.DEVNULL, stderr=stderr)
+        self.process = self.program.process
+        try:
+            self.screen.park()
+            if self.splash_then_main() and RATIO == "1":  # at other ratios only the outline is looked at
+                self.search()
+                self.drag("left-drag", 1, +150, +100)
+                # GNOME's compositor ends its move only on the left button's
+                # release, and only it moves a Wayland window.
+                if DESKTOP == "mutter" and self.mode != "x11":
+                    self.stays("right-drag", 3, -150, -100)
+                else:
+                    self.drag("right-drag", 3, -150, -100)
+                self.click_after_move_and_exit()
+        finally:
+            if self.process.poll() is None:
+                self.process.terminate()
+                self.process.wait()
+        said = self.stderr()
+        self.result("quiet", not said, said[0] if said else "")
+        return self.failures
+
+
+def union(*boxes):
+    left, top = min(b[0] for b in boxes), min(b[1] for b in boxes)
+    right, bottom = max(b[0] + b[2] for b in boxes), max(b[1] + b[3] for b in boxes)
+    return left, top, right - left, bottom - top
+
+
+def main():
+    titles = window_titles(WINDOW_TABLE, "main", "exit")
+    # A fractional ratio comes from Qt, on an output of scale 1. The X
+    # display is larger than the compositor's output.
+    scale = int(RATIO) if "." not in RATIO else 1
+    screen = "%dx%dx24" % (Compositor.WIDTH * scale + 100, Compositor.HEIGHT * scale + 100)
+    failures = 0
+    with Desktop(screen=screen, window_manager=DESKTOP == "openbox") as desktop:
+        for mode in MODES:
+            out = os.path.join(OUT, "%s-%s-ratio%s" % (DESKTOP, mode, RATIO))
+            shutil.rmtree(out, ignore_errors=True)
+            os.makedirs(out)
+            if DESKTOP == "openbox":
+                subprocess.run(["xsetroot", "-solid", MAGENTA], check=True)
+                width, height = (int(n) for n in screen.split("x")[:2])
+                failures += Session(mode, Screen(width, height, out), os.environ, titles).run(desktop)
+            else:
+                with Compositor(DESKTOP, scale) as compositor:
+                    session = Session(mode, Screen(compositor.width, compositor.height, out),
+                                      compositor.environment(), titles)
+                    failures += session.run(desktop)
+    sys.exit(1 if failures else 0)
+
+
+main()
