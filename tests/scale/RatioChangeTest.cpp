@@ -173,6 +173,27 @@ TEST_P(MovedWindow, RepaintsForEachScreensRatio) {
 INSTANTIATE_TEST_SUITE_P(AcrossScreens, MovedWindow, testing::ValuesIn(testing_support::WindowStates()),
                          [](const auto& info) { return testing_support::TestName(info.param); });
 
+// What Form::resizeEvent works round, seen in a plain window: moved to a
+// screen of another ratio, the window keeps its device pixels, and so its
+// size changes. When this fails, Qt keeps a moved window's size itself, and
+// that fix can go.
+TEST(ToolkitStill, ResizesAPlainWindowMovedToAnotherRatio) {
+    QWidget plain;
+    plain.setScreen(ScreenNamed("ratio-1"));
+    plain.resize(200, 100);
+    plain.show();
+    Settle();
+    ASSERT_EQ(plain.size(), QSize(200, 100));
+    for (const Screen& move : kMoves) {
+        QScreen* screen = ScreenNamed(move.name);
+        plain.setScreen(screen);
+        plain.move(screen->geometry().topLeft() + QPoint(40, 40));
+        Settle();
+        if (plain.size() != QSize(200, 100)) return;  // still as the fix expects
+    }
+    FAIL() << "Qt now keeps a moved window's size; the fix in Form::resizeEvent may go";
+}
+
 // Each screen's pixel ratio is Qt's scale factor for that screen, which Qt
 // gives every window on it (the offscreen platform's own "dpr" reaches the
 // screens but, from Qt 6.6 on, not their windows). Qt takes no screen factor
