@@ -1,8 +1,9 @@
 """A private desktop: an Xvfb display of its own (Xvfb picks a free number
-and tells it through -displayfd), optionally a window manager, a private D-Bus
-session with its AT-SPI bus, and a private home and XDG_RUNTIME_DIR. This
-process's environment becomes the desktop's, so that pyatspi (imported after
-start-up) and every process started reach this desktop only."""
+and tells it through -displayfd), optionally a window manager, and (unless
+session=False) a private D-Bus session with its AT-SPI bus, and a private
+home and XDG_RUNTIME_DIR. This process's environment becomes the desktop's,
+so that pyatspi (imported after start-up) and every process started reach
+this desktop only."""
 import os
 import re
 import select
@@ -15,9 +16,10 @@ from .waiting import Failure, wait_for
 
 
 class Desktop:
-    def __init__(self, screen="1024x768x24", window_manager=False, **environment):
+    def __init__(self, screen="1024x768x24", window_manager=False, session=True, **environment):
         self.screen = screen
         self.window_manager = window_manager
+        self.session = session
         self._lent_keys = set()  # keysyms given a spare key (see type)
         self.extra = environment
         self.started = []
@@ -32,6 +34,19 @@ class Desktop:
         return self
 
     def _start(self):
+        for variable in ("WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS", "XAUTHORITY"):
+            os.environ.pop(variable, None)
+        os.environ.update(DISPLAY=self._start_xvfb(), QT_QPA_PLATFORM="xcb")
+        if self.session:
+            self._start_session()
+        if self.window_manager:
+            manager = self.start(["openbox"])
+            wait_for("window manager on the root window",
+                     lambda: "window id" in self._output(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
+                     watching=manager)
+        os.environ.update(self.extra)
+
+    def _start_session(self):
         self.home = tempfile.mkdtemp(prefix="desktop-home.")
         self.runtime = tempfile.mkdtemp(prefix="desktop-runtime.")  # made 0700, as the desktop's must be
         folders = {"XDG_CONFIG_HOME": "config", "XDG_DATA_HOME": "data", "XDG_CACHE_HOME": "cache"}
@@ -39,22 +54,12 @@ class Desktop:
             os.makedirs(os.path.join(self.home, folder))
         os.environ.update({variable: os.path.join(self.home, folder) for variable, folder in folders.items()})
         os.environ.update(HOME=self.home, XDG_RUNTIME_DIR=self.runtime, LANG="C.UTF-8",
-                          GSETTINGS_BACKEND="memory", QT_QPA_PLATFORM="xcb",
-                          QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        for variable in ("WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS", "XAUTHORITY"):
-            os.environ.pop(variable, None)
-        os.environ["DISPLAY"] = self._start_xvfb()
-        if self.window_manager:
-            manager = self.start(["openbox"])
-            wait_for("window manager on the root window",
-                     lambda: "window id" in self._output(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
-                     watching=manager)
+                          GSETTINGS_BACKEND="memory", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = self._start_session_bus()
         # Asking for its address starts the accessibility bus (D-Bus activation).
         wait_for("accessibility bus", lambda: self._output(
             ["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus",
              "--method", "org.a11y.Bus.GetAddress"]).startswith("('unix:"))
-        os.environ.update(self.extra)
 
     def _start_xvfb(self):
         """Starts the display; its number, as DISPLAY gives it."""

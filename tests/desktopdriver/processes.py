@@ -1,6 +1,8 @@
 """The environments the driver's processes start with, and their end."""
 import os
+import signal
 import subprocess
+import sys
 
 
 def environment(changes, base=None):
@@ -27,3 +29,20 @@ def end_all(processes):
                 process.kill()
                 process.wait()
     processes.clear()
+
+
+def exit_on_signals():
+    """A signal that ends this process (SIGTERM, SIGINT, SIGHUP) becomes an
+    exit, so that what it started is ended on the way out."""
+    for ending in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(ending, lambda number, frame: sys.exit(128 + number))
+
+
+def run_to_its_end(args, **options):
+    """Runs a command and returns its exit status; the command is ended if
+    this process exits first."""
+    command = subprocess.Popen(args, **options)
+    try:
+        return command.wait()
+    finally:
+        end_all([command])
