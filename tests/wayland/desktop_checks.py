@@ -224,10 +224,10 @@ class Session:
         self.result("search", not isinstance(failure, Failure), "see %s" % self.screen.path("search.png"))
 
     def search_box_focused(self):
-        """Whether the main window's editable text (the search box; the
-        meaning box is read only) has the keyboard focus."""
+        """Whether the main window's text that is not read only (the search
+        box, not the meaning box) has the keyboard focus."""
         window = child(self.program.application(), self.titles["main"], "frame")
-        return any(c.getRole() == role("text") and has_state(c, "editable") and has_state(c, "focused")
+        return any(c.getRole() == role("text") and not has_state(c, "read_only") and has_state(c, "focused")
                    for c in window if c is not None)
 
     def at_offset(self, x0, y0, dx, dy):
