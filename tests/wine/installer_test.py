@@ -17,6 +17,7 @@ import subprocess
 import sys
 import zipfile
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import wine_session  # noqa: E402
 from wine_session import Failure, check  # noqa: E402
