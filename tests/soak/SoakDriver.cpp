@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 
@@ -103,6 +104,16 @@ private:
     std::atomic<std::chrono::steady_clock::rep> beat_{0};
     std::thread thread_;
 };
+
+// The clipboard as another program leaves it when it copies text. Qt 6.4's
+// Wayland clipboard keeps every selection set so reachable only from its
+// Wayland proxies at exit, and LeakSanitizer reports it (.ci/lsan.supp names
+// this function): all of it is allocated here, the text as a copy of its own.
+[[gnu::noinline]] void CopyAsAnotherProgram(const QString& text) {
+    auto* data = new QMimeData;
+    data->setText(QString(text.constData(), text.size()));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
 
 class Soak {
 public:
@@ -271,7 +282,7 @@ private:
         // Mostly short, now and then up to 1 MB.
         const int length = random_.chance(90) ? 1 + random_.below(40) : 1 + random_.below(1 << (10 + random_.below(10)));
         QString text = RandomText(std::min(length, 1 << 19));  // 2 bytes a character: up to 1 MB
-        QGuiApplication::clipboard()->setText(text);
+        CopyAsAnotherProgram(text);
         if (random_.chance(30)) QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     }
