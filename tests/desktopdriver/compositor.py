@@ -82,7 +82,7 @@ class Compositor:
                              "[input-method]\npath=/bin/true\n")
         self._run(["weston", "--backend=x11-backend.so", "--width=%d" % self.WIDTH, "--height=%d" % self.HEIGHT,
                    "--scale=%d" % self.scale, "--socket=" + self.socket, "--xwayland", "-c", config,
-                   "--log=" + self._path("log")], log="output", env=self._environment())
+                   "--log=" + self._path("log")], log="output", env=self._compositor_environment())
 
         def listening():
             with open(self._path("log"), errors="replace") as log:
@@ -115,7 +115,14 @@ class Compositor:
         draws their desktop as a plain magenta X window of the desktop type;
         it writes down the environment they give their clients."""
         socket = self._path("bus")
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--address=unix:path=" + socket],
+        # A bus that starts no service: no accessibility bus of the
+        # compositor's own, which would announce itself on the X display's
+        # root window, where the programs under test and the test look for
+        # the desktop's.
+        config = self._write("bus.conf", "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+                             "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                             "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+        bus = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork", "--address=unix:path=" + socket],
                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.started.append(bus)
         wait_for("the compositor's session bus", lambda: os.path.exists(socket), watching=bus)
@@ -139,7 +146,7 @@ class Compositor:
         client, bus = self._desktop_client()
         # Nested, mutter's output is its mode in pixels, at the scale given.
         self._run(["mutter", "--wayland", "--nested", "--wayland-display=" + self.socket, "--", client],
-                  env=self._environment(HOME=self.runtime, DBUS_SESSION_BUS_ADDRESS=bus,
+                  env=self._compositor_environment(HOME=self.runtime, DBUS_SESSION_BUS_ADDRESS=bus,
                                         MUTTER_DEBUG_DUMMY_MODE_SPECS="%dx%d" % (self.width, self.height),
                                         MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(self.scale)))
         self._from_desktop_client()
@@ -158,7 +165,7 @@ class Compositor:
         self._write(".config/kdeglobals", "[KDE]\nAnimationDurationFactor=0\n")
         self._run([kwin, "--x11-display", os.environ["DISPLAY"], "--xwayland", "--socket", self.socket,
                    "--width", str(self.WIDTH), "--height", str(self.HEIGHT), "--scale", str(self.scale), client],
-                  env=self._environment(HOME=self.runtime, XDG_CONFIG_HOME=self._path(".config"),
+                  env=self._compositor_environment(HOME=self.runtime, XDG_CONFIG_HOME=self._path(".config"),
                                         DBUS_SESSION_BUS_ADDRESS=bus, KWIN_COMPOSE="Q"))
         self._from_desktop_client()
 
@@ -170,6 +177,12 @@ class Compositor:
     def _environment(self, **changes):
         return environment({"XDG_RUNTIME_DIR": self.runtime, "WAYLAND_DISPLAY": self.socket,
                             "QT_QPA_PLATFORM": None, **changes})
+
+    def _compositor_environment(self, **changes):
+        """The compositor's own: none of the desktop's accessibility, which
+        is for the programs under test (KWin is a Qt program itself, and
+        would ask its bus for an accessibility bus)."""
+        return self._environment(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=None, AT_SPI_BUS_ADDRESS=None, **changes)
 
     def _wait_until_ready(self):
         # XWayland starts on its first client; wait until it answers (a client
