@@ -36,7 +36,12 @@ PLATFORM = {"own": None, "wayland": "wayland", "x11": "xcb"}
 # with its reason:
 #  - Qt 6.8's Wayland text input, when mutter 48 tells it the keyboard left a
 #    surface that is already gone (the splash's, as the main window opens).
-TOOLKIT_NOISE = ["QWaylandTextInputv3::zwp_text_input_v3_leave(wl_surface*) Got leave event for surface 0x0 "]
+#  - Qt 6.4 at its exit with the accessibility bridge on, now and then: its
+#    D-Bus thread still holds a mutex that static destruction destroys (seen
+#    on mutter 43); the program has ended by then, with status 0.
+TOOLKIT_NOISE = ["QWaylandTextInputv3::zwp_text_input_v3_leave(wl_surface*) Got leave event for surface 0x0 ",
+                 "QMutex: destroying locked mutex", "QWaitCondition::wakeAll(): mutex lock failure (Invalid argument)",
+                 "QWaitCondition::wakeAll(): mutex unlock failure (Invalid argument)"]
 
 
 def table(*arguments):
