@@ -103,10 +103,11 @@ class Session:
         """{title: [x11 id, ...]} of the mapped windows that have a name."""
         # xwininfo walks the tree one request at a time: a window destroyed
         # during the walk (a program closing its windows) ends the walk with
-        # BadWindow. That is a stale snapshot, not a failure: take another.
+        # BadWindow ("X Error: 3: Bad Window" as xwininfo prints it). That is
+        # a stale snapshot, not a failure: take another.
         for _ in range(10):
             listing = self.run(["xwininfo", "-root", "-tree"], timeout=20, check=False)
-            if listing.returncode == 0 or "BadWindow" not in listing.stderr:
+            if listing.returncode == 0 or not re.search(r"Bad ?Window", listing.stderr):
                 break
         listing.check_returncode()
         out = listing.stdout
