@@ -42,6 +42,20 @@ const QString& bundledFamily() {
     return family;
 }
 
+// A face the layouts name that is a bitmap font here gives way to its
+// successor in outlines: "MS Sans Serif" is one on Windows, blocky above
+// 100 %, and "Microsoft Sans Serif" (on every Windows) is the same design
+// drawn from outlines. Elsewhere neither is installed and the substitutes
+// above stand in.
+QString scalableFace(const QString& face) {
+    static const QString bitmapFace = QStringLiteral("MS Sans Serif");
+    if (face != bitmapFace) return face;
+    static const QString successor = QStringLiteral("Microsoft Sans Serif");
+    static const bool bitmap = QFontDatabase::hasFamily(bitmapFace) &&
+                               !QFontDatabase::isSmoothlyScalable(bitmapFace) && QFontDatabase::hasFamily(successor);
+    return bitmap ? successor : face;
+}
+
 }  // namespace
 
 QString codesNotDrawn(const QString& family, QStringView codes) {
@@ -102,7 +116,7 @@ QFont makeFont(const layouts::FontSpec& spec) {
     QFont font;
     const bool glyph = spec.face == kGlyphFace;
     font.setFamily(glyph ? glyphFamily()
-                         : QString::fromLatin1(spec.face.data(), static_cast<qsizetype>(spec.face.size())));
+                         : scalableFace(QString::fromLatin1(spec.face.data(), static_cast<qsizetype>(spec.face.size()))));
     font.setPointSizeF(spec.points);
     font.setWeight(spec.weight >= 700 ? QFont::Bold : QFont::Normal);
     font.setItalic(spec.italic);

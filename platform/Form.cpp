@@ -43,7 +43,11 @@ bool desktopCutsToMask() {
 Form::Form(const layouts::WindowLayout& layout) : QWidget(nullptr), layout_(layout) {
     installAccessibility();
     setObjectName(toQString(layout.name));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // No frame, but a system menu and a minimise box: Windows then minimises
+    // the window from its taskbar button and Win+Down, and Alt+Space opens
+    // its menu (Move, Minimize, Close), while the window keeps no frame. X11
+    // and Wayland desktops offer every function to a frameless window anyway.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     setWindowTitle(toQString(layout.caption));
     setAttribute(Qt::WA_AlwaysShowToolTips);
     // A translucent surface whose pixels outside the outline stay clear.

@@ -6,7 +6,10 @@
 #include "platform/ListSearch.h"
 #include "platform/UnicodeText.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <cmath>
@@ -18,6 +21,10 @@ namespace {
 // Each row is one line of the list's font, whole pixels high. The style's
 // own row height depends on the Qt version (Qt 6.8 gives the same font a
 // shorter row than Qt 6.4), and with it which rows the list shows where.
+// The selected row is drawn as a Windows list box draws it, in the
+// highlight colour whether or not the list has the focus: the search moves
+// the selection while the focus stays in the search box, and the styles
+// would pale an unfocused selection (Windows' own to a light grey on white).
 class RowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -25,6 +32,21 @@ public:
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         size.setHeight(static_cast<int>(std::ceil(fontLineHeight(option.font))));
         return size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!(option.state & QStyle::State_Selected)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        painter->fillRect(row.rect, row.palette.brush(QPalette::Active, QPalette::Highlight));
+        // The style then draws the row as unselected, in the highlighted text's colour.
+        row.state &= ~(QStyle::State_Selected | QStyle::State_MouseOver);
+        row.palette.setBrush(QPalette::Text, row.palette.brush(QPalette::Active, QPalette::HighlightedText));
+        QStyle* style = row.widget ? row.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, row.widget);
     }
 };
 

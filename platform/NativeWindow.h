@@ -25,7 +25,8 @@ bool desktopMovesFromPress(Qt::MouseButton button);
 // `travelled` is how far the pointer has come since the press (in the
 // window's device-independent pixels): the move is the desktop's from the
 // press on, so the point pressed stays under the pointer. Returns whether
-// the desktop took the move.
+// the desktop took the move: on Windows never once the button is up, as a
+// quick click's release may come before its press reaches the window.
 bool runDesktopMove(QWidget& window, Qt::MouseButton button, QPoint travelled = {});
 
 }  // namespace platform::native

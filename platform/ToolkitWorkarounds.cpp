@@ -2,13 +2,52 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 namespace platform::workaround {
+namespace {
+
+// Hands the window's mask on again when its scale has changed: a change of
+// screen reaches the window as an event, a change of a screen's scale as
+// the screen's signal.
+class MaskAtScale final : public QObject {
+public:
+    explicit MaskAtScale(QWidget& window) : QObject(&window), window_(window), ratio_(window.devicePixelRatioF()) {
+        window.installEventFilter(this);
+        const auto watch = [this](QScreen* screen) {
+            connect(screen, &QScreen::logicalDotsPerInchChanged, this, &MaskAtScale::follow);
+        };
+        for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+        connect(qGuiApp, &QGuiApplication::screenAdded, this, watch);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ScreenChangeInternal) follow();
+        return false;
+    }
+
+private:
+    void follow() {
+        const qreal ratio = window_.devicePixelRatioF();
+        if (ratio == ratio_) return;
+        ratio_ = ratio;
+        // QWindow hands on every mask it is given (QWidget only a changed one).
+        QWindow* handle = window_.windowHandle();
+        if (handle && !window_.mask().isEmpty()) handle->setMask(window_.mask());
+    }
+
+    QWidget& window_;
+    qreal ratio_;
+};
+
+}  // namespace
 
 void sendToBridge(QAccessibleEvent* event, QAccessible::UpdateHandler ours) {
     QAccessible::installUpdateHandler(nullptr);
@@ -34,5 +73,7 @@ bool isRepeatedCommit(const QInputMethodEvent& event, const QString& committedHe
     return !committedHere.isEmpty() && event.commitString() == committedHere && event.preeditString().isEmpty() &&
            event.replacementLength() == 0;
 }
+
+void keepMaskAtScale(QWidget& window) { new MaskAtScale(window); }  // the window owns it
 
 }  // namespace platform::workaround

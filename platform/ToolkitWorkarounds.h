@@ -42,4 +42,13 @@ bool isDisplayLossMessage(const QString& message);
 // mid-composition in tests/desktop-clients/ibus_input.py.
 bool isRepeatedCommit(const QInputMethodEvent& event, const QString& committedHere);
 
+// A window's mask reaches the platform once, cut in device pixels at the
+// scale of that moment, and a later change of the window's scale (another
+// monitor, or the display's scale changed) leaves that cut (Qt 6.4: its
+// Windows region is then a third too small at 100 to 150 %): the mask is
+// handed on again whenever the window's scale changes, for as long as the
+// window lives. Tests: RegionFollowsAChangeOfScale in
+// tests/win32/NativeWindowTest.cpp.
+void keepMaskAtScale(QWidget& window);
+
 }  // namespace platform::workaround

@@ -102,7 +102,10 @@ private:
 bool startWindowMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScreen) {
     if (held == Qt::NoButton) return false;
     if (manualMove::following(window)) return true;  // already moving
-    if (native::desktopMovesFromPress(firstButton(held))) {
+    // A window that never takes the keyboard (the on-screen keyboard) is
+    // moved by hand: Windows' caption drag would make it the active window.
+    const bool takesFocus = !window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+    if (takesFocus && native::desktopMovesFromPress(firstButton(held))) {
         // The platform's own move loop (Windows' caption drag) follows the
         // pointer and returns here when the button comes up; the release it
         // took never reaches the window.

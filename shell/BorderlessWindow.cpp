@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "platform/ToolkitWorkarounds.h"
 #include "platform/WindowMove.h"
 
 #include <algorithm>
@@ -58,6 +59,7 @@ platform::RegionHandle BorderlessWindow::BuildBorderRegion(std::int16_t xOffset,
 void BorderlessWindow::prepareLoad() {
     const platform::RegionHandle outline = BuildBorderRegion(0, 0);
     setMask(regions_.takeRegion(outline));  // the window now owns its outline
+    platform::workaround::keepMaskAtScale(*this);
     // Through XWayland the compositor's window manager frames the X window's
     // whole rectangle (weston draws its shadow round it), and the clear part
     // of the window beyond the outline would show inside that frame as a

@@ -16,6 +16,16 @@ HWND windowHandle(QWidget& window) {
     return reinterpret_cast<HWND>(window.winId());
 }
 
+// Whether the left button is down now, whatever the queued press says: Qt
+// hands a press on only after every input message already queued was read,
+// so a quick click's release may have come before its press reaches the
+// window. (GetAsyncKeyState reads the physical buttons: with the buttons
+// swapped, the left one is the physical right.)
+bool leftButtonDown() {
+    const int key = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
+    return (GetAsyncKeyState(key) & 0x8000) != 0;
+}
+
 }  // namespace
 
 // A tool window has no taskbar button (set before the first show: the
@@ -36,10 +46,12 @@ bool desktopMovesFromPress(Qt::MouseButton button) {
 
 // As a press on the caption: the press's capture is released, then the
 // window is told its caption was pressed, and the platform's move loop runs
-// inside this call until the button comes up.
+// inside this call until the button comes up. Only while the button is
+// really down: a loop begun after its release would wait for one that never
+// comes, and leave the window on the pointer.
 bool runDesktopMove(QWidget& window, Qt::MouseButton button, QPoint) {  // from the press only
     HWND handle = windowHandle(window);
-    if (!handle || button != Qt::LeftButton) return false;
+    if (!handle || button != Qt::LeftButton || !leftButtonDown()) return false;
     ReleaseCapture();
     SendMessageW(handle, WM_NCLBUTTONDOWN, HTCAPTION, 0);
     return true;

@@ -6,6 +6,7 @@
 // window's keys. After every burst an oracle checks what a user would see.
 // Usage: soak_driver EVENTS SEED
 #include "core/SelectionLookup.h"
+#include "tests/soak/ResidentMemory.h"
 #include "layouts/WindowLayouts.h"
 #include "platform/Application.h"
 #include "platform/GlyphText.h"
@@ -35,7 +36,6 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <memory>
@@ -66,13 +66,6 @@ public:
 private:
     std::mt19937_64 engine_;
 };
-
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
-}
 
 // Ends the run if the event loop stops answering altogether.
 class Watchdog {
@@ -141,7 +134,7 @@ public:
                 event_ = done + 1;
             }
             Check();
-            const double rss = ResidentMegabytes();
+            const double rss = soak::residentMegabytes();
             if (rss1_ == 0 && event_ >= std::max(1L, events_ / 100)) rss1_ = rss;
             if (rss50_ == 0 && event_ >= events_ / 2) rss50_ = rss;
             rss100_ = rss;

@@ -1,7 +1,8 @@
 // What only Windows' own interface shows, on Qt's windows platform (run under
 // Wine by scripts/windows): every window cut to its outline as its window
-// region, the windows without a taskbar button marked as tool windows, and
-// the glyph font registered for this process only.
+// region, the windows without a taskbar button marked as tool windows, a
+// system menu and a minimise box on every window, and the glyph font
+// registered for this process only.
 #include "layouts/WindowLayouts.h"
 #include "platform/Fonts.h"
 #include "shell/BorderlessWindow.h"
@@ -9,9 +10,13 @@
 #include "windows/Forms.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QRegion>
+#include <QScreen>
 #include <QTest>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +50,12 @@ QRegion WindowRegion(QWidget& window) {
     return result;
 }
 
+// The outline in device pixels at the window's present scale, as Qt cuts a
+// mask for the platform.
+QRegion OutlineInDevicePixels(QWidget& window) {
+    return QHighDpi::toNativeLocalRegion(window.mask(), window.windowHandle());
+}
+
 class NativeWindowTest : public ::testing::TestWithParam<layouts::WindowRow> {};
 
 // Each window's region is the outline its load built, pixel for pixel, and
@@ -57,16 +68,68 @@ TEST_P(NativeWindowTest, RegionIsTheOutlineAndTaskbarButtonAsTheLayoutSays) {
     window.present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    // The window region is in device pixels, the outline in the layout's.
-    if (window.devicePixelRatioF() != 1.0) GTEST_SKIP() << "needs a display at 100 % (96 dots per inch)";
+    // The window region is in device pixels, the outline in the layout's:
+    // at 100 % the two are the same.
     const QRegion region = WindowRegion(window);
     EXPECT_FALSE(region.isEmpty()) << row.className;
-    EXPECT_EQ(region, window.mask()) << row.className << ": the window region is not the outline";
+    if (window.devicePixelRatioF() == 1.0) EXPECT_EQ(region, window.mask()) << row.className;
+    EXPECT_EQ(region, OutlineInDevicePixels(window))
+        << row.className << ": the window region is not the outline at " << window.devicePixelRatioF() * 100 << " %";
 
     const LONG_PTR style = GetWindowLongPtrW(Handle(window), GWL_EXSTYLE);
     const bool tool = (style & WS_EX_TOOLWINDOW) != 0;
     EXPECT_EQ(tool, !row.layout().showInTaskbar) << row.className;
     EXPECT_EQ(IsWindowVisible(Handle(window)) != 0, true) << row.className;
+}
+
+// A change of scale, as Windows makes it (the window's WM_DPICHANGED, and
+// the screen's new scale as Qt then reads it), cuts the window region again
+// at the new scale; and back.
+TEST_P(NativeWindowTest, RegionFollowsAChangeOfScale) {
+    const layouts::WindowRow& row = GetParam();
+    windows::Forms forms(platform::desktopShell(), [] {});
+    shell::BorderlessWindow& window = forms.open(row);
+    window.present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QScreen* screen = window.screen();
+    const qreal start = window.devicePixelRatioF();
+    for (const int dpi : {120, 144, 96}) {
+        QHighDpiScaling::setScreenFactor(screen, dpi / 96.0);  // stands for the screen's own, as Qt reads it
+        QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, dpi, dpi);
+        RECT box{};
+        GetWindowRect(Handle(window), &box);
+        const int width = MulDiv(box.right - box.left, dpi, 96), height = MulDiv(box.bottom - box.top, dpi, 96);
+        box.right = box.left + width;
+        box.bottom = box.top + height;
+        SendMessageW(Handle(window), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&box));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.devicePixelRatioF(), dpi / 96.0) << row.className;
+        EXPECT_EQ(WindowRegion(window), OutlineInDevicePixels(window))
+            << row.className << ": the window region is not the outline at " << dpi << " dots per inch";
+    }
+    QHighDpiScaling::setScreenFactor(screen, start);
+    QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, 96 * start, 96 * start);
+    QCoreApplication::processEvents();
+}
+
+// Every window has no frame but a system menu and a minimise box, so that
+// the taskbar button, Win+Down and Alt+Space work on it; one with a taskbar
+// button minimises from its system menu's command and restores.
+TEST_P(NativeWindowTest, MinimisesFromItsSystemMenuWithoutAFrame) {
+    const layouts::WindowRow& row = GetParam();
+    windows::Forms forms(platform::desktopShell(), [] {});
+    shell::BorderlessWindow& window = forms.open(row);
+    window.present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const LONG_PTR style = GetWindowLongPtrW(Handle(window), GWL_STYLE);
+    EXPECT_EQ(style & (WS_SYSMENU | WS_MINIMIZEBOX), WS_SYSMENU | WS_MINIMIZEBOX) << row.className;
+    EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME), 0) << row.className << ": a frame";
+    if (!row.layout().showInTaskbar) return;
+    SendMessageW(Handle(window), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsIconic(Handle(window)) != 0; })) << row.className;
+    SendMessageW(Handle(window), WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsIconic(Handle(window)) == 0; })) << row.className;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, NativeWindowTest, ::testing::ValuesIn(layouts::kWindowRows),
@@ -78,21 +141,24 @@ TEST(GlyphFontOnWindows, RegisteredForThisProcessOnly) {
     const QString family = platform::glyphFamily();
     ASSERT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
 
-    HDC screen = GetDC(nullptr);
+    // A private font is not enumerated on Windows (Wine lists it): GDI is
+    // asked for the face instead, and a missing one would be replaced by
+    // another face, whose name it then gives.
     LOGFONTW wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
+    wanted.lfHeight = -16;
     const std::wstring name = family.toStdWString();
     wcsncpy(wanted.lfFaceName, name.c_str(), LF_FACESIZE - 1);
-    bool enumerated = false;
-    EnumFontFamiliesExW(
-        screen, &wanted,
-        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
-            *reinterpret_cast<bool*>(found) = true;
-            return 0;
-        },
-        reinterpret_cast<LPARAM>(&enumerated), 0);
+    HFONT font = CreateFontIndirectW(&wanted);
+    ASSERT_NE(font, nullptr);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, font);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(screen, LF_FACESIZE, face);
+    SelectObject(screen, previous);
     ReleaseDC(nullptr, screen);
-    EXPECT_TRUE(enumerated) << "GDI does not see " << family.toStdString() << " in this process";
+    DeleteObject(font);
+    EXPECT_EQ(std::wstring(face), name) << "GDI does not give " << family.toStdString() << " in this process";
 
     wchar_t folder[MAX_PATH] = {};
     ASSERT_GT(GetWindowsDirectoryW(folder, MAX_PATH), 0u);
@@ -111,6 +177,16 @@ TEST(GlyphFontOnWindows, RegisteredForThisProcessOnly) {
             EXPECT_EQ(std::wstring(value).find(name), std::wstring::npos) << "registered system-wide";
         }
         RegCloseKey(key);
+    }
+}
+
+// The layouts' Latin faces are drawn from outlines, crisp at every scale
+// (Windows' "MS Sans Serif" is a bitmap font).
+TEST(LatinFacesOnWindows, AreDrawnFromOutlines) {
+    for (const char* face : {"MS Sans Serif", "Times New Roman"}) {
+        const QFontInfo shown(platform::makeFont(layouts::FontSpec{face, 8.25}));
+        EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(shown.family(), shown.styleName()))
+            << face << " is drawn with " << shown.family().toStdString() << ", a bitmap font";
     }
 }
 

@@ -1,6 +1,6 @@
 // The word list taking the keyboard focus (Tab, or its window becoming
 // active again) selects nothing: the row and the displays stay as the search
-// left them.
+// left them. Without the focus, its selected row still shows plainly.
 #include "windows/MainWindow.h"
 #include "windows/SplashWindow.h"
 
@@ -9,8 +9,42 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 using testing_support::Program;
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(QColor colour) {
+    auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void activate(QWidget& window) {
+    // Deprecated in Qt 6.8, but synchronous on every version, as the tests need.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(&window);
+    QT_WARNING_POP
+}
+
+}  // namespace
 
 TEST(MainWindow, FocusOnTheListSelectsNoRow) {
     for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::ActiveWindowFocusReason}) {
@@ -18,16 +52,49 @@ TEST(MainWindow, FocusOnTheListSelectsNoRow) {
         program.forms.splashWindow().present();
         program.forms.splashWindow().timer("Timer1").fire();
         windows::MainWindow& main = program.forms.mainWindow();
-        // Deprecated in Qt 6.8, but synchronous on every version, as the test needs.
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        QApplication::setActiveWindow(&main);
-        QT_WARNING_POP
+        activate(main);
         testing_support::Type(*main.searchBox.lineEdit(), QStringLiteral("zzz"));  // no headword begins so
         main.wordList.setFocus(reason);
         QCoreApplication::processEvents();
         ASSERT_TRUE(main.wordList.hasFocus());
         EXPECT_EQ(main.wordList.listIndex(), -1) << reason;
         EXPECT_EQ(main.meaningBox.text(), QString()) << reason;
+    }
+}
+
+// The search selects a row while the focus stays in the search box: that row
+// stands out from the others by the highlight colour (contrast at least
+// 3 : 1, measured right of its text), on every style the program can get
+// and whatever the palette gives a selection without the focus.
+TEST(MainWindow, TheSearchedRowShowsWithoutTheFocus) {
+    for (const char* name : {"Fusion", "Windows"}) {
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(QString::fromLatin1(name)));
+        ASSERT_TRUE(style) << name;
+        Program program;
+        program.forms.splashWindow().present();
+        program.forms.splashWindow().timer("Timer1").fire();
+        windows::MainWindow& main = program.forms.mainWindow();
+        main.wordList.setStyle(style.get());
+        // An unfocused selection as Windows' own palette gives it: the pale grey of a window.
+        QPalette palette = main.wordList.palette();
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xf0, 0xf0, 0xf0));
+        palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+        main.wordList.setPalette(palette);
+        activate(main);
+        main.searchBox.lineEdit()->setFocus();
+        testing_support::Type(*main.searchBox.lineEdit(), QStringLiteral("Kj"));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(main.searchBox.lineEdit()->hasFocus()) << name;
+        const int selected = main.wordList.currentRow();
+        ASSERT_GE(selected, 1) << name;
+        const QImage picture = main.grab().toImage();
+        const auto colourAt = [&](int row) {
+            const QRect box = main.wordList.visualItemRect(main.wordList.item(row));
+            const QPoint inside = main.wordList.viewport()->mapTo(&main, QPoint(box.right() - 2, box.center().y()));
+            return picture.pixelColor(inside * picture.devicePixelRatio());
+        };
+        const QColor row = colourAt(selected), other = colourAt(selected - 1);
+        EXPECT_GE(contrast(row, other), 3.0) << name << ": the selected row " << row.name().toStdString()
+                                             << " beside " << other.name().toStdString();
     }
 }

@@ -3,12 +3,14 @@
 beside the Debian program on the same display.
 
   black_box.py --exe loanword-dictionary.exe --native LINUX_PROGRAM
-               --window-table WINDOW_TABLE --source SOURCE_ROOT --out DIR [--prefix WINEPREFIX]
+               --typist type_text.exe --window-table WINDOW_TABLE --source SOURCE_ROOT --out DIR
+               [--prefix WINEPREFIX]
 
 Checks, in order: the splash, then the main window; the main window cut to
 the same outline as the Debian program's (its X shape), with its screenshot's
 corners outside it; typing "Kj" shows row 9's meaning (read back through the
-Windows clipboard as Unicode Bengali); a drag on the background by (+150,
+Windows clipboard as Unicode Bengali), and so do Unicode Bengali and glyph
+codes typed as Windows' typing tools deliver them; a drag on the background by (+150,
 +100) with the left button, then with the right, moves the window by that
 much and leaves it there; the keyboard window's "K" key writes into the
 search box; the help window's link is handed to the shell's "open" (Wine's
@@ -33,6 +35,12 @@ from wine_session import Failure, check, wait_until  # noqa: E402
 
 SEARCH = "Kj"
 SEARCH_ROW = 9
+# Bengali as Windows' typing tools deliver it (typed by type_text.exe with
+# SendInput), and the row each moves the list to.
+TYPED = (
+    ("Unicode Bengali, as Windows' Bengali layouts and Unicode-mode tools type it", "\u0995\u09b2", 9),
+    ("glyph codes, as a Bijoy-mode tool types them", "\u2021K", 10),
+)
 DRAG = (150, 100)
 
 
@@ -143,18 +151,12 @@ def debian_main_window(s, native, layouts, out):
         wine_session.end(process)
 
 
-def set_dpi(s, dpi):
-    """The display's scale as Wine tells it to programs (96: 100 %)."""
-    s.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
-           "/d", str(dpi), "/f"])
-
-
 def scaled(s, args, layouts, ratio):
     """The main window at a display scale: its size, and its picture beside
     the Debian program's at the same scale (the logo, which is all picture:
     a picture drawn for a smaller scale and stretched would differ)."""
     dpi = round(96 * ratio)
-    set_dpi(s, dpi)
+    s.set_dpi(dpi)
     width, height = layouts.size("main")
     logo = [round(v * ratio) for v in (8, 8, 240, 48)]
     pictures = {}
@@ -184,6 +186,7 @@ def scaled(s, args, layouts, ratio):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--exe", required=True)
+    parser.add_argument("--typist", required=True, help="type_text.exe of the Windows build")
     parser.add_argument("--native", required=True)
     parser.add_argument("--window-table", required=True)
     parser.add_argument("--source", required=True, help="the source tree (tests/data, layouts/)")
@@ -209,7 +212,7 @@ def main():
             os.remove(opened_file)
         s.run(["wine", "reg", "add", r"HKCU\Software\Wine\WineBrowser", "/v", "Browsers", "/t", "REG_SZ",
                "/d", recorder, "/f"])
-        set_dpi(s, 96)
+        s.set_dpi(96)
 
         program = s.start(args.exe)
         try:
@@ -247,6 +250,15 @@ def main():
             print(f"info the main window after the search differs from Debian's in {differing.split()[0]} "
                   f"of {w * h} pixels ({difference})")
 
+            for what, text, row in TYPED:
+                s.click(*centre(main_controls["Text1"], (x, y)))
+                s.keys("ctrl+a", "BackSpace")
+                status = s.run(["wine", args.typist, text], check=False).returncode
+                meaning = unicode_of(os.path.join(args.source, "tests", "data"), row, "meaning")
+                shown = copied_text(s, centre(main_controls["Text2"], (x, y)))
+                check(status == 0 and shown == meaning,
+                      f'{what}: "{text}" moves the list to row {row} (meaning copied as "{shown}")')
+
             # Drags on the background, with the left button (the caption-drag
             # move) and the right (followed by the program).
             for button, name in ((1, "left"), (3, "right")):
@@ -262,6 +274,20 @@ def main():
                 after = s.geometry(main)
                 check(after[:2] == moved[:2], f"after the {name} drag the window stays where it was left")
 
+            # A quick click (press and release at once, as a tap arrives) on
+            # the background with each button, then a move with no button
+            # held: the window stays. Reading the search box back afterwards
+            # proves the program has handled the move.
+            for button, name in ((1, "left"), (2, "middle"), (3, "right")):
+                bx, by = layouts.background_point("main")
+                x0, y0 = s.geometry(main)[:2]
+                s.xdotool("mousemove", x0 + bx, y0 + by, "click", button)
+                s.xdotool("mousemove_relative", "--", 100, 50)
+                copied_text(s, centre(main_controls["Text1"], (x0, y0)))
+                after = s.geometry(main)[:2]
+                check(after == (x0, y0), f"a quick {name} click on the background and a move of (+100, +50) "
+                                         f"left the window at {after} (it was at {(x0, y0)})")
+
             # The keyboard window writes into the search box.
             x, y = s.geometry(main)[:2]
             s.click(*centre(main_controls["Label6"], (x, y)))
@@ -273,6 +299,12 @@ def main():
             kx, ky = wait_until("the keyboard at the left", lambda: (
                 lambda g: g if g[0] == 0 else None)(s.geometry(keyboard)), deadline=20)[:2]
             keyboard_controls = layouts.controls("keyboard")
+            # Dragged, it still leaves the keyboard to the main window: a
+            # key typed on the real keyboard reaches the search box.
+            s.type("K")
+            typed = copied_text(s, centre(main_controls["Text1"], (x, y)))
+            check(typed.endswith("\u0995"), f'after the keyboard window was dragged, "K" typed on the keyboard '
+                                            f'reached the search box (copied "{typed}")')
             s.clear_clipboard()
             s.click(*centre(main_controls["Text1"], (x, y)))
             s.keys("ctrl+a", "BackSpace")
@@ -305,7 +337,7 @@ def main():
             wine_session.end(program)
         for ratio in (1.5, 2):
             scaled(s, args, layouts, ratio)
-        set_dpi(s, 96)
+        s.set_dpi(96)
     return 0
 
 

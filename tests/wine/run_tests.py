@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Runs the Windows build's tests under Wine: the test programs through ctest
-(each program's exit status is its verdict), then the program itself, black
-box (black_box.py). One fresh Wine prefix serves both.
+(each program's exit status is its verdict), the windows' own interface
+again at 120 and 144 dots per inch, then the program itself, black
+box (black_box.py), then a soak of the windows with random input and its
+oracle (tests/soak: EVENTS events, 1,000 unless DICT_WINE_SOAK_EVENTS says,
+from seed DICT_WINE_SOAK_SEED, 1 unless set). One fresh Wine prefix serves all.
 
   run_tests.py --build BUILD_WINDOWS --host NATIVE_BUILD --source SOURCE_ROOT
 """
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -34,6 +38,25 @@ def resources(exe):
     return missing
 
 
+def soak(build, prefix):
+    """The soak under Wine: status 0, no oracle violation, no hang; its figures."""
+    events = os.environ.get("DICT_WINE_SOAK_EVENTS", "1000")
+    seed = os.environ.get("DICT_WINE_SOAK_SEED", "1")
+    driver = os.path.join(build, "soak_driver.exe")
+    with wine_session.session(prefix) as s:
+        s.start_window_manager()
+        result = s.run(["wine", driver, events, seed], check=False, timeout=1800)
+    figures = [line for line in result.stdout.splitlines() if line.startswith("soak:")]
+    print("\n".join(f"info {line}" for line in figures))
+    summary = re.search(r"oracle violations (\d+), hangs (\d+)", result.stdout)
+    if result.returncode != 0 or not summary or summary.groups() != ("0", "0"):
+        print(result.stderr[-4000:], file=sys.stderr)
+        print(f"FAIL the soak under Wine ended with status {result.returncode}", file=sys.stderr)
+        return 1
+    print(f"ok   the soak under Wine: {events} events from seed {seed}, no crash, no oracle violation, no hang")
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", required=True)
@@ -57,15 +80,31 @@ def main():
     if ctest.returncode != 0:
         print("FAIL the test programs under Wine (ctest above)", file=sys.stderr)
         return 1
+    # The windows' own interface again at 125 % and 150 %.
+    native_tests = os.path.join(build, "win32_native_tests.exe")
+    for dpi in (120, 144):
+        with wine_session.session(prefix) as s:
+            s.set_dpi(dpi)
+            result = s.run(["wine", native_tests], check=False, timeout=600)
+            s.set_dpi(96)
+        if result.returncode != 0:
+            print(result.stdout[-8000:], result.stderr[-4000:], sep="\n", file=sys.stderr)
+            print(f"FAIL the windows' own interface at {dpi} dots per inch", file=sys.stderr)
+            return 1
+        print(f"ok   the windows' own interface at {dpi} dots per inch "
+              f"({result.stdout.count('[       OK ]')} tests passed)")
     black_box = subprocess.run([
         sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "black_box.py"),
         "--exe", exe,
+        "--typist", os.path.join(build, "type_text.exe"),
         "--native", os.path.join(args.host, "app", "loanword-dictionary"),
         "--window-table", os.path.join(args.host, "layouts", "window_table"),
         "--source", args.source,
         "--out", os.path.join(build, "test-output"),
         "--prefix", prefix])
-    return black_box.returncode
+    if black_box.returncode != 0:
+        return black_box.returncode
+    return soak(build, prefix)
 
 
 if __name__ == "__main__":

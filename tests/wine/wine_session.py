@@ -77,13 +77,24 @@ class Session:
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("XDG_SESSION_TYPE", None)
         self._x11 = None
+        self._window_manager = None
         if not os.path.isdir(os.path.join(prefix, "drive_c")):
             self.run(["wineboot", "--init"], timeout=300)
         self.run(["wineserver", "--wait"], timeout=300)
 
     def close(self):
         subprocess.run(["wineserver", "--kill"], env=self.env, check=False, timeout=60)
+        if self._window_manager:
+            end(self._window_manager)
         self.display.close()
+
+    def start_window_manager(self):
+        """openbox on the display, as a desktop has one: Wine waits up to two
+        seconds for a window manager to take each window it hides."""
+        self._window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until("the window manager", lambda: "window id" in self.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout)
 
     # ------------------------------------------------------------ processes
     def run(self, command, timeout=DEADLINE, check=True, text=True, **kwargs):
@@ -97,6 +108,12 @@ class Session:
 
     def wine_path(self, path):
         return self.run(["winepath", "--windows", path]).stdout.strip()
+
+    def set_dpi(self, dpi):
+        """The display's scale as Wine tells it to the programs started from
+        now on (96: 100 %)."""
+        self.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                  "/d", str(dpi), "/f"])
 
     # ------------------------------------------------------------ windows
     def windows(self):
