@@ -3,14 +3,16 @@
 beside the Debian program on the same display.
 
   black_box.py --exe loanword-dictionary.exe --native LINUX_PROGRAM
-               --typist type_text.exe --window-table WINDOW_TABLE --source SOURCE_ROOT --out DIR
+               --typist type_text.exe --uia-probe uia_probe.exe --window-table WINDOW_TABLE
+               --source SOURCE_ROOT --out DIR
                [--prefix WINEPREFIX]
 
 Checks, in order: the splash, then the main window; the main window cut to
 the same outline as the Debian program's (its X shape), with its screenshot's
 corners outside it; typing "Kj" shows row 9's meaning (read back through the
 Windows clipboard as Unicode Bengali), and so do Unicode Bengali and glyph
-codes typed as Windows' typing tools deliver them; a drag on the background by (+150,
+codes typed as Windows' typing tools deliver them; UI Automation reads the
+root of each window the run opens (main, keyboard, help, exit); a drag on the background by (+150,
 +100) with the left button, then with the right, moves the window by that
 much and leaves it there; the keyboard window's "K" key writes into the
 search box; the help window's link is handed to the shell's "open" (Wine's
@@ -113,6 +115,21 @@ def web_address(source, name):
     return match.group(1)
 
 
+# UI Automation's control type of a window (UIA_WindowControlTypeId).
+WINDOW_CONTROL_TYPE = "50032"
+
+
+def automation_root(s, probe, title):
+    """The window's UI Automation root as a Windows screen reader first reads
+    it (uia_probe.exe, under its deadline): a window named by its title, of
+    Qt. Wine answers for the root only, so only the root is read here."""
+    result = s.run(["wine", probe, title], check=False, timeout=120)
+    fields = result.stdout.rstrip("\n").split("\t")
+    check(result.returncode == 0 and fields[1:] == [title, WINDOW_CONTROL_TYPE, "Qt"],
+          f'UI Automation reads the root of "{title}" as a window of that name, of Qt '
+          f"(status {result.returncode}: {fields[1:]})")
+
+
 def copied_text(s, point):
     """What the text box at `point` gives the Windows clipboard, as X reads it."""
     s.clear_clipboard()
@@ -187,6 +204,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--exe", required=True)
     parser.add_argument("--typist", required=True, help="type_text.exe of the Windows build")
+    parser.add_argument("--uia-probe", required=True, help="uia_probe.exe of the Windows build")
     parser.add_argument("--native", required=True)
     parser.add_argument("--window-table", required=True)
     parser.add_argument("--source", required=True, help="the source tree (tests/data, layouts/)")
@@ -222,6 +240,7 @@ def main():
             main = s.wait_window(layouts.title("main"))
             s.wait_gone(layouts.title("splash"))
             print("ok   the main window replaces the splash")
+            automation_root(s, args.uia_probe, layouts.title("main"))
 
             # The outline: the window region, as the X shape Wine gives the window.
             x, y, w, h = s.geometry(main)
@@ -292,6 +311,7 @@ def main():
             x, y = s.geometry(main)[:2]
             s.click(*centre(main_controls["Label6"], (x, y)))
             keyboard = s.wait_window(layouts.title("keyboard"))
+            automation_root(s, args.uia_probe, layouts.title("keyboard"))
             # Off the main window, as a user would put it: to the screen's left.
             kx, ky = s.geometry(keyboard)[:2]
             bx, by = layouts.background_point("keyboard")
@@ -318,6 +338,7 @@ def main():
             # hands to the browser of its registry: here a recorder.
             s.click(*centre(main_controls["Label8"], (x, y)))
             help_window = s.wait_window(layouts.title("help"))
+            automation_root(s, args.uia_probe, layouts.title("help"))
             hx, hy = s.geometry(help_window)[:2]
             s.click(*centre(layouts.controls("help")["Label10"], (hx, hy)))
             opened = wait_until("the browser to be started", lambda: read_text(opened_file), deadline=30)
@@ -329,6 +350,7 @@ def main():
             # "x", then "Yes": the end, with status 0.
             s.click(*centre(main_controls["Label2"], (x, y)))
             exit_window = s.wait_window(layouts.title("exit"))
+            automation_root(s, args.uia_probe, layouts.title("exit"))
             ex, ey = s.geometry(exit_window)[:2]
             s.click(*centre(layouts.controls("exit")["Image1"], (ex, ey)))
             status = program.wait(timeout=wine_session.DEADLINE)

@@ -97,6 +97,7 @@ def main():
         sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "black_box.py"),
         "--exe", exe,
         "--typist", os.path.join(build, "type_text.exe"),
+        "--uia-probe", os.path.join(build, "uia_probe.exe"),
         "--native", os.path.join(args.host, "app", "loanword-dictionary"),
         "--window-table", os.path.join(args.host, "layouts", "window_table"),
         "--source", args.source,
