@@ -251,29 +251,36 @@ class Session:
         return x0, y0, px, py
 
     def drag(self, name, button, dx, dy):
-        """A drag on the background moves the window by exactly the drag
-        (within 2 px) and ends on the release. A desktop's move may begin
-        only once it has the program's request: after a first motion of a
-        fifth of the way at once (as a quick hand's, which a desktop that
-        takes the move over from there must still count), the pointer creeps
-        until the window follows, then goes to the end."""
+        """A drag on the background moves the window with the pointer and
+        ends on the release. A desktop's move begins only once it has the
+        program's request, and takes the pointer over from where it is then:
+        on Wayland the way the pointer went before that is not the window's,
+        however quickly the program asks. So the pointer creeps, a pixel at
+        a time as a slow hand's, until the window follows; from there the
+        window must go exactly as the pointer goes (within 2 px) to the
+        drag's end. How much of the way went before the move is said."""
         x0, y0, px, py = self.press_background(button)
-        fx, fy = int(dx / 5), int(dy / 5)
-        xdotool("mousemove", px + fx, py + fy)
         sx, sy = (1 if dx > 0 else -1), (1 if dy > 0 else -1)
-        for step in range(1, 21):
-            if not self.at_offset(x0, y0, 0, 0):
-                break
-            xdotool("mousemove", px + fx + step * sx, py + fy + step * sy)
+        step = 0
+        while step < 20 and self.at_offset(x0, y0, 0, 0):
+            step += 1
+            xdotool("mousemove", px + step * sx, py + step * sy)
+
+        def settled():
+            first, second = self.screen.box(), self.screen.box()
+            return first if first is not None and first == second else None
+        box = self.wait("the window to settle", settled)
+        lag = (0, 0) if isinstance(box, Failure) else (step * sx - (box[0] - x0), step * sy - (box[1] - y0))
         xdotool("mousemove", px + dx, py + dy)
-        failure = self.wait("the window at +%d +%d" % (dx, dy), lambda: self.at_offset(x0, y0, dx, dy))
+        failure = self.wait("the window at +%d +%d" % (dx - lag[0], dy - lag[1]),
+                            lambda: self.at_offset(x0, y0, dx - lag[0], dy - lag[1]))
         xdotool("mouseup", button)
-        if isinstance(failure, Failure):
-            return self.result(name, False, "window at %s, from %d %d, wanted %+d %+d" %
-                               (self.screen.box(), x0, y0, dx, dy))
+        if isinstance(failure, Failure) or abs(lag[0]) > step or abs(lag[1]) > step:
+            return self.result(name, False, "window at %s, from %d %d, wanted %+d %+d less the %s px before the move" %
+                               (self.screen.box(), x0, y0, dx, dy, lag))
         # After the release the pointer moves on; the window must stay.
         xdotool("mousemove", px + dx + 60, py + dy + 40)
-        self.result(name, True)
+        self.result(name, True, note="" if lag == (0, 0) else "the move began %s px into the drag" % (lag,))
 
     def stays(self, name, button, dx, dy):
         """A drag the desktop would not end on its button's release leaves the
