@@ -153,6 +153,31 @@ def search(s, main, controls, picture):
     return shown
 
 
+def luminance(colour):
+    """WCAG's relative luminance of an (r, g, b) colour."""
+    linear = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in (v / 255 for v in colour)]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+def contrast(a, b):
+    high, low = sorted((luminance(a), luminance(b)), reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
+def selection_contrast(picture, list_box):
+    """The selected row's colour and the list's background in a window's
+    picture, down a column just inside the list's left edge (the background
+    is its commonest colour, the selection the one furthest from it), and
+    their contrast ratio."""
+    x, y, w, h = list_box
+    column = subprocess.run(["convert", picture, "-crop", f"1x{h - 4}+{x + 3}+{y + 2}", "-depth", "8", "txt:-"],
+                            check=True, stdout=subprocess.PIPE, text=True).stdout
+    colours = [tuple(int(v) for v in m.groups()) for m in re.finditer(r"\((\d+),(\d+),(\d+)", column)]
+    background = max(set(colours), key=colours.count)
+    selected = max(set(colours), key=lambda c: contrast(c, background))
+    return selected, background, contrast(selected, background)
+
+
 def debian_main_window(s, native, layouts, out):
     """The Debian program's main window on the same display: its shape and
     its picture after the same search."""
@@ -263,6 +288,9 @@ def main():
             shown = search(s, main, main_controls, picture)
             check(shown == meaning, f'typing "{SEARCH}" shows row {SEARCH_ROW}\'s meaning "{meaning}" '
                                     f'(copied as "{shown}")')
+            selected, background, ratio = selection_contrast(picture, main_controls["List1"])
+            check(ratio >= 3, f"with the focus in the search box the selected row (rgb{selected}) stands out from "
+                              f"the list (rgb{background}): contrast {ratio:.2f} : 1")
             difference = os.path.join(args.out, "main-difference.png")
             differing = subprocess.run(["compare", "-metric", "AE", picture, debian_picture, difference],
                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True).stdout
