@@ -28,6 +28,11 @@ TITLES = window_titles(sys.argv[2], "splash", "main", "keyboard", "who-we-are", 
 OPENERS = [("Pebble's On Screen Keyboard", "keyboard"), ("Who We Are", "who-we-are"), ("Help", "help"),
            ("Terms", "terms"), ("Quillmoor Magnifier Tool", "magnifier"), ("Exit", "exit")]
 DIALOGS = {"splash", "exit"}  # the windows a screen reader calls dialogs
+# What Qt itself logs whatever the program does: Qt 6.8's AT-SPI bridge, when
+# a screen reader's question (here the test's own, through AT-SPI) names an
+# object of a window already gone, as the splash is once the main window
+# replaces it.
+TOOLKIT_NOISE = ['qt.accessibility.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/']
 FOLDERS = ["HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"]
 
 
@@ -81,7 +86,8 @@ def end_by_signal(desktop, stage, signum, changes=None):
         if left:
             raise Failure("%d windows left" % len(left))
         stderr.seek(0)
-        return stderr.read(), "%d windows shown, ended by %s, none left" % (shown, signal.Signals(signum).name)
+        said = "".join(line for line in stderr.readlines() if not any(line.startswith(n) for n in TOOLKIT_NOISE))
+        return said, "%d windows shown, ended by %s, none left" % (shown, signal.Signals(signum).name)
 
 
 def listing(folder):
