@@ -5,18 +5,42 @@
 // (the reader stays in the search box), and entering the list lands on its
 // current row. Qt's own list interface marks the current row focused
 // whether or not the list has the focus, hence this one.
+//
+// The list tells its size, and each row its place, as attributes too: a
+// reader that counts only the rows in view (Orca 48) would otherwise hear a
+// list of nine words. Qt hands an object's attributes to AT-SPI from 6.8 on.
 #include "platform/AccessibleParts.h"
 #include "platform/ListBox.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAttributesInterface>
+#include <QHash>
+#define DICT_ACCESSIBLE_ATTRIBUTES 1
+#endif
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace platform::accessible {
 namespace {
 
-class RowAccessible final : public QAccessibleInterface {
+#ifdef DICT_ACCESSIBLE_ATTRIBUTES
+// AT-SPI's names for a member's place in its set and the set's size.
+QVariant setAttributes(std::initializer_list<std::pair<const char*, int>> values) {
+    QHash<QString, QString> attributes;
+    for (const auto& [name, value] : values) attributes.insert(QString::fromLatin1(name), QString::number(value));
+    return QVariant::fromValue(attributes);
+}
+#endif
+
+class RowAccessible final : public QAccessibleInterface
+#ifdef DICT_ACCESSIBLE_ATTRIBUTES
+    , public QAccessibleAttributesInterface
+#endif
+{
 public:
     RowAccessible(ListBox& list, int row) : list_(&list), row_(row) {}
 
@@ -58,12 +82,27 @@ public:
         return state;
     }
 
+#ifdef DICT_ACCESSIBLE_ATTRIBUTES
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::AttributesInterface ? static_cast<QAccessibleAttributesInterface*>(this) : nullptr;
+    }
+    QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        if (key != QAccessible::Attribute::Custom || !isValid()) return {};
+        return setAttributes({{"posinset", row_ + 1}, {"setsize", list_->count()}});
+    }
+#endif
+
 private:
     QPointer<ListBox> list_;
     int row_;
 };
 
-class ListAccessible final : public QAccessibleWidget {
+class ListAccessible final : public QAccessibleWidget
+#ifdef DICT_ACCESSIBLE_ATTRIBUTES
+    , public QAccessibleAttributesInterface
+#endif
+{
 public:
     explicit ListAccessible(ListBox& list) : QAccessibleWidget(&list, QAccessible::List) {}
     ~ListAccessible() override {
@@ -108,6 +147,17 @@ public:
         QAccessible::Relation match) const override {
         return labelRelations(*list(), match);
     }
+
+#ifdef DICT_ACCESSIBLE_ATTRIBUTES
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::AttributesInterface) return static_cast<QAccessibleAttributesInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        return key == QAccessible::Attribute::Custom ? setAttributes({{"setsize", childCount()}}) : QVariant();
+    }
+#endif
 
 private:
     mutable std::vector<QAccessible::Id> rows_;

@@ -39,7 +39,9 @@ STEPS = [
     # Orca 48's words for a deleted selection are "Text unselected".
     ("delete the selection", ["BackSpace"], [("Selection deleted", "কল", "Text unselected")]),
     ("type again", ["K", "j"], ["j", "কল-এল-সাদে"]),
-    ("Tab enters the list on its row", ["Tab"], ["Brain Word", "কল-এল-সাদে"]),
+    # The whole list's size, though only nine rows are in view (Orca 48
+    # counts the rows showing unless the list tells its size).
+    ("Tab enters the list on its row", ["Tab"], ["Brain Word", "List with 66 items", "কল-এল-সাদে"]),
     ("list navigation", ["Down"], ["কেডুআল"]),
     ("the meaning box and the origin", ["Tab"],
      {"Historical Morphology", "read only text", "দাঁড়", "Origin: চর্যাপদ এর ব্যাকরণ"}),
