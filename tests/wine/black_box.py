@@ -14,7 +14,9 @@ Windows clipboard as Unicode Bengali), and so do Unicode Bengali and glyph
 codes typed as Windows' typing tools deliver them; UI Automation reads the
 root of each window the run opens (main, keyboard, help, exit); a drag on the background by (+150,
 +100) with the left button, then with the right, moves the window by that
-much and leaves it there; the keyboard window's "K" key writes into the
+much and leaves it there; a quick click with each button on the background
+of every window the program shows for more than a moment, then a move with no
+button held, leaves the window where it was; the keyboard window's "K" key writes into the
 search box; the help window's link is handed to the shell's "open" (Wine's
 browser); "x" then "Yes" ends the program with status 0. Then, at display
 scales of 150 % and 200 % (Wine's LogPixels), the main window is that much
@@ -178,6 +180,68 @@ def selection_contrast(picture, list_box):
     return selected, background, contrast(selected, background)
 
 
+# The windows the main window opens: short name, the main window's control
+# that opens it, and its own control that closes it.
+OPENED = (
+    ("keyboard", "Label6", "Image52"),
+    ("who-we-are", "Label7", "Image1"),
+    ("help", "Label8", "Image1"),
+    ("terms", "Label9", "Image3"),
+    ("magnifier", "Image2", "Image1"),
+    ("exit", "Label2", "Image2"),  # "No"
+)
+BUTTONS = ((1, "left"), (2, "middle"), (3, "right"))
+QUICK_MOVE = (100, 50)
+
+
+def quick_click(s, point, button):
+    """A press and release at once (as a tap, a touchpad's tap-to-click or a
+    busy moment delivers them) at `point`, then a move with no button held."""
+    s.xdotool("mousemove", *point, "click", button)
+    s.xdotool("mousemove_relative", "--", *QUICK_MOVE)
+
+
+def quick_clicks_leave_the_main_window(s, layouts, main):
+    """A quick click on the main window's background with each button: the
+    window stays. Reading the search box back afterwards proves the program
+    has handled the move, as that input comes after it."""
+    controls = layouts.controls("main")
+    for button, name in BUTTONS:
+        bx, by = layouts.background_point("main")
+        x0, y0 = s.geometry(main)[:2]
+        quick_click(s, (x0 + bx, y0 + by), button)
+        copied_text(s, centre(controls["Text1"], (x0, y0)))
+        after = s.geometry(main)[:2]
+        check(after == (x0, y0), f"a quick {name} click on the main window's background and a move of "
+                                 f"{QUICK_MOVE} left the window at {after} (it was at {(x0, y0)})")
+
+
+def quick_clicks_leave_the_window(s, layouts, main, window, opener, closer):
+    """A quick click on the background of a window the main window opens,
+    with each button, then a click on its close control where the window
+    was: the window closes. A window left on the pointer would have carried
+    that control away, the pointer staying over the background point it was
+    pressed at, and would stay open."""
+    x, y = s.geometry(main)[:2]
+    title = layouts.title(window)
+    close = layouts.controls(window)[closer]
+    for button, name in BUTTONS:
+        s.click(*centre(layouts.controls("main")[opener], (x, y)))
+        opened = s.wait_window(title)
+        wx, wy = s.geometry(opened)[:2]
+        bx, by = layouts.background_point(window)
+        quick_click(s, (wx + bx, wy + by), button)
+        s.click(*centre(close, (wx, wy)))
+        try:
+            s.wait_gone(title)
+        except Failure:
+            raise Failure(f"after a quick {name} click on the {window} window's background and a move of "
+                          f"{QUICK_MOVE}, its close control was no longer where it was (the window is at "
+                          f"{s.geometry(opened)[:2]}, it was at {(wx, wy)})")
+        check(True, f"a quick {name} click on the {window} window's background and a move of {QUICK_MOVE} "
+                    f"left it where it was")
+
+
 def debian_main_window(s, native, layouts, out):
     """The Debian program's main window on the same display: its shape and
     its picture after the same search."""
@@ -321,19 +385,9 @@ def main():
                 after = s.geometry(main)
                 check(after[:2] == moved[:2], f"after the {name} drag the window stays where it was left")
 
-            # A quick click (press and release at once, as a tap arrives) on
-            # the background with each button, then a move with no button
-            # held: the window stays. Reading the search box back afterwards
-            # proves the program has handled the move.
-            for button, name in ((1, "left"), (2, "middle"), (3, "right")):
-                bx, by = layouts.background_point("main")
-                x0, y0 = s.geometry(main)[:2]
-                s.xdotool("mousemove", x0 + bx, y0 + by, "click", button)
-                s.xdotool("mousemove_relative", "--", 100, 50)
-                copied_text(s, centre(main_controls["Text1"], (x0, y0)))
-                after = s.geometry(main)[:2]
-                check(after == (x0, y0), f"a quick {name} click on the background and a move of (+100, +50) "
-                                         f"left the window at {after} (it was at {(x0, y0)})")
+            quick_clicks_leave_the_main_window(s, layouts, main)
+            for opened in OPENED:
+                quick_clicks_leave_the_window(s, layouts, main, *opened)
 
             # The keyboard window writes into the search box.
             x, y = s.geometry(main)[:2]
