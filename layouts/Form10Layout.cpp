@@ -45,7 +45,7 @@ const WindowLayout& form10Layout() {
             // outline of the window
             {.kind = ControlKind::Shape, .name = "shpborder", .index = 0,
              .left = 0, .top = 30, .width = 4635, .height = 4200,
-             .shape = 4, .visible = false},
+             .shape = ShapeKind::RoundedRectangle, .visible = false},
         },
     };
     return layout;

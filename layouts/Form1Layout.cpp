@@ -70,7 +70,7 @@ const WindowLayout& form1Layout() {
             // frame of the meaning box
             {.kind = ControlKind::Shape, .name = "Shape5",
              .left = 4440, .top = 2040, .width = 3530, .height = 400,
-             .shape = 0, .borderColor = kBrightGreen, .borderWidth = 2},
+             .shape = ShapeKind::Rectangle, .borderColor = kBrightGreen, .borderWidth = 2},
             {.kind = ControlKind::Label, .name = "Label4",
              .left = 4440, .top = 1680, .width = 2775, .height = 375,
              .text = "Historical Morphology", .foreColor = kGreen, .backStyle = 0,
@@ -78,7 +78,7 @@ const WindowLayout& form1Layout() {
             // square behind the minimise label
             {.kind = ControlKind::Shape, .name = "Shape4",
              .left = 7200, .top = 240, .width = 375, .height = 375,
-             .shape = 4, .borderColor = kDarkGreen, .borderWidth = 3},
+             .shape = ShapeKind::RoundedRectangle, .borderColor = kDarkGreen, .borderWidth = 3},
             // minimise label
             {.kind = ControlKind::Label, .name = "Label3",
              .left = 7250, .top = 240, .width = 300, .height = 375,
@@ -92,18 +92,18 @@ const WindowLayout& form1Layout() {
             // square behind the close label
             {.kind = ControlKind::Shape, .name = "Shape3",
              .left = 7680, .top = 240, .width = 375, .height = 375,
-             .shape = 4, .borderColor = kDarkGreen, .borderWidth = 3},
+             .shape = ShapeKind::RoundedRectangle, .borderColor = kDarkGreen, .borderWidth = 3},
             {.kind = ControlKind::Label, .name = "Label1",
              .left = 480, .top = 1680, .width = 1575, .height = 375,
              .text = "Brain Word", .foreColor = kGreen, .backStyle = 0, .font = kHeadingFont},
             // frame of the search box
             {.kind = ControlKind::Shape, .name = "Shape1",
              .left = 360, .top = 1000, .width = 2800, .height = 420,
-             .shape = 0, .borderColor = kBrightGreen, .borderWidth = 2},
+             .shape = ShapeKind::Rectangle, .borderColor = kBrightGreen, .borderWidth = 2},
             // outline of the window
             {.kind = ControlKind::Shape, .name = "shpborder", .index = 0,
              .left = 0, .top = 0, .width = 8355, .height = 7935,
-             .shape = 4, .visible = false},
+             .shape = ShapeKind::RoundedRectangle, .visible = false},
         },
     };
     return layout;

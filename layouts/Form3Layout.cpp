@@ -72,7 +72,7 @@ const WindowLayout& form3Layout() {
             // outline of the window
             {.kind = ControlKind::Shape, .name = "shpborder", .index = 0,
              .left = 0, .top = 30, .width = 5565, .height = 7425,
-             .shape = 4, .visible = false},
+             .shape = ShapeKind::RoundedRectangle, .visible = false},
         },
     };
     return layout;

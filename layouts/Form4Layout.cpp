@@ -65,7 +65,7 @@ const WindowLayout& form4Layout() {
             // outline of the window
             {.kind = ControlKind::Shape, .name = "shpborder", .index = 0,
              .left = 0, .top = 30, .width = 5570, .height = 7420,
-             .shape = 4, .visible = false},
+             .shape = ShapeKind::RoundedRectangle, .visible = false},
         },
     };
     return layout;

@@ -21,7 +21,7 @@ const WindowLayout& form7Layout() {
             // outline of the window
             {.kind = ControlKind::Shape, .name = "shpborder", .index = 0,
              .left = 0, .top = 0, .width = 4280, .height = 3320,
-             .shape = 4, .visible = false},
+             .shape = ShapeKind::RoundedRectangle, .visible = false},
         },
     };
     return layout;

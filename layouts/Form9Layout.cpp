@@ -24,7 +24,7 @@ const WindowLayout& form9Layout() {
             // outline of the window; this window's set runs from 1 to 1
             {.kind = ControlKind::Shape, .name = "shpborder", .index = 1,
              .left = 0, .top = -10, .width = 3975, .height = 3135,
-             .shape = 4, .visible = false},
+             .shape = ShapeKind::RoundedRectangle, .visible = false},
         },
     };
     return layout;

@@ -32,6 +32,11 @@ inline constexpr FontSpec kGlyph1425{"SutonnyMJ", 14.25};
 enum class Alignment { Left = 0, Right = 1, Centre = 2 };
 enum class ScrollBars { None = 0, Horizontal = 1, Vertical = 2 };
 
+// What a shape control draws, numbered as the forms stored it:
+// 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded
+// square. The square kinds use the square centred in the control's box.
+enum class ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
+
 // The picture assets of the catalogue; each is drawn by the asset generator at
 // its own pixel size (see Assets.h). Window backgrounds are not here: each
 // window's layout says how its own is drawn (Background).
@@ -71,7 +76,7 @@ struct ControlLayout {
     std::string_view glyphCode;  // key faces: the glyph code the key types
 
     // shapes
-    int shape = 0;             // 0 rectangle .. 5 rounded square
+    ShapeKind shape = ShapeKind::Rectangle;
     Colour borderColor = 0;    // black
     int borderWidth = 1;       // pixels
     bool visible = true;

@@ -1,44 +1,33 @@
-// Window regions: the drawing system's region calls behind a small interface,
-// so that the outline builder can run against the real regions (QtRegions.h)
-// or against a test double that records every call.
-//
-// Plain C++: no Qt here.
+// The pieces a window's outline is made of, as Qt regions: a box of pixels,
+// the ellipse inscribed in it, and the box with rounded corners. Each has
+// exactly the pixels the classic region calls gave (CreateRectRgn,
+// CreateEllipticRgn, CreateRoundRectRgn), so outlines keep their shape.
 #pragma once
 
-#include <cstdint>
+#include <QRegion>
 
 namespace platform {
 
-// A region is known by its handle; 0 means no region.
-using RegionHandle = std::uintptr_t;
+// Edges are clamped to this many pixels either side of 0, far beyond any
+// screen; it bounds the work of building a curved region.
+inline constexpr int kRegionCoordinateLimit = 1 << 20;
 
-// Combination modes of CombineRgn.
-inline constexpr int RGN_OR = 2;    // destination = source1 united with source2
-inline constexpr int RGN_COPY = 5;  // destination = copy of source1 (source2 unused)
-
-// What CombineRgn returns: the kind of the resulting region, or RGN_ERROR when
-// nothing was combined (an unknown handle or mode; the destination is unchanged).
-inline constexpr int RGN_ERROR = 0;
-inline constexpr int NULLREGION = 1;     // empty
-inline constexpr int SIMPLEREGION = 2;   // one rectangle
-inline constexpr int COMPLEXREGION = 3;  // more than one rectangle
-
-// The region calls. Boxes are in pixels, (x1, y1) inclusive and (x2, y2)
-// exclusive; swapped corners are put in order first. Every Create call returns
-// a new region owned by the caller (0 if none could be made), to be released
-// with DeleteObject unless its ownership is handed on.
-class RegionApi {
-public:
-    virtual ~RegionApi() = default;
-    virtual RegionHandle CreateRectRgn(int x1, int y1, int x2, int y2) = 0;
-    // The ellipse inscribed in the box.
-    virtual RegionHandle CreateEllipticRgn(int x1, int y1, int x2, int y2) = 0;
-    // The box with its corners rounded by an ellipse w pixels wide and h high.
-    virtual RegionHandle CreateRoundRectRgn(int x1, int y1, int x2, int y2, int w, int h) = 0;
-    // The destination must already exist. Returns the kind of the result or RGN_ERROR.
-    virtual int CombineRgn(RegionHandle dst, RegionHandle src1, RegionHandle src2, int mode) = 0;
-    // False for a handle that is not a live region.
-    virtual bool DeleteObject(RegionHandle region) = 0;
+// A box by its edges in pixels: left and top inclusive, right and bottom
+// exclusive. Swapped edges are taken in order; a box without width or height
+// gives the empty region.
+struct PixelEdges {
+    int left = 0, top = 0, right = 0, bottom = 0;
 };
+
+QRegion rectRegion(PixelEdges box);
+
+// The ellipse inscribed in the box.
+QRegion ellipseRegion(PixelEdges box);
+
+// The box with its corners rounded by quarters of an ellipse cornerWidth
+// pixels wide and cornerHeight high. Only their size counts, not their sign;
+// a corner under 2 pixels cuts nothing, and one as large as the box gives the
+// inscribed ellipse.
+QRegion roundedRectRegion(PixelEdges box, int cornerWidth, int cornerHeight);
 
 }  // namespace platform

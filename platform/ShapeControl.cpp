@@ -10,7 +10,7 @@ namespace platform {
 
 ShapeControl::ShapeControl(const layouts::ControlLayout& layout, const QFont& font, QWidget* parent)
     : QWidget(parent),
-      shape_(static_cast<std::int16_t>(layout.shape)),
+      shape_(layout.shape),
       index_(layout.index),
       left_(static_cast<float>(layout.left)),
       top_(static_cast<float>(layout.top)),
@@ -24,7 +24,7 @@ ShapeControl::ShapeControl(const layouts::ControlLayout& layout, const QFont& fo
     if (!visible_) hide();
 }
 
-void ShapeControl::setShape(std::int16_t kind) {
+void ShapeControl::setShape(layouts::ShapeKind kind) {
     shape_ = kind;
     update();
 }
@@ -32,7 +32,8 @@ void ShapeControl::setShape(std::int16_t kind) {
 void ShapeControl::paintEvent(QPaintEvent*) {
     if (!visible_) return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, shape_ >= 2);
+    using layouts::ShapeKind;
+    painter.setRenderHint(QPainter::Antialiasing, shape_ != ShapeKind::Rectangle && shape_ != ShapeKind::Square);
     QPen pen(fromBgr(borderColor_));
     pen.setWidth(borderWidth_);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -45,13 +46,12 @@ void ShapeControl::paintEvent(QPaintEvent*) {
     const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
     const qreal corner = side / 4;
     switch (shape_) {
-        case 0: painter.drawRect(box); break;
-        case 1: painter.drawRect(square); break;
-        case 2: painter.drawEllipse(box); break;
-        case 3: painter.drawEllipse(square); break;
-        case 4: painter.drawRoundedRect(box, corner, corner); break;
-        case 5: painter.drawRoundedRect(square, corner, corner); break;
-        default: break;
+        case ShapeKind::Rectangle: painter.drawRect(box); break;
+        case ShapeKind::Square: painter.drawRect(square); break;
+        case ShapeKind::Oval: painter.drawEllipse(box); break;
+        case ShapeKind::Circle: painter.drawEllipse(square); break;
+        case ShapeKind::RoundedRectangle: painter.drawRoundedRect(box, corner, corner); break;
+        case ShapeKind::RoundedSquare: painter.drawRoundedRect(square, corner, corner); break;
     }
 }
 

@@ -16,8 +16,8 @@ class ShapeControl : public QWidget {
 public:
     ShapeControl(const layouts::ControlLayout& layout, const QFont& font, QWidget* parent);
 
-    std::int16_t shape() const { return shape_; }
-    void setShape(std::int16_t kind);
+    layouts::ShapeKind shape() const { return shape_; }
+    void setShape(layouts::ShapeKind kind);
     int index() const { return index_; }
     // The box in twips, as the layout gives it.
     float leftTwips() const { return left_; }
@@ -30,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::int16_t shape_;
+    layouts::ShapeKind shape_;
     int index_;
     float left_, top_, width_, height_;
     bool visible_;

@@ -5,10 +5,6 @@
 #pragma once
 
 #include "platform/Form.h"
-#include "platform/QtRegions.h"
-#include "shell/BuildBorderRegion.h"
-
-#include <QRegion>
 
 namespace shell {
 
@@ -33,13 +29,6 @@ protected:
     // Starts moving the window with the pointer while a button is held;
     // `at` is the pointer in window coordinates.
     void startDrag(Qt::MouseButtons held, QPoint at);
-
-private:
-    // The outline made from this window's `shpborder` set, in window pixels,
-    // held in regions_ until the window takes it.
-    platform::RegionHandle BuildBorderRegion(std::int16_t xOffset, std::int16_t yOffset);
-
-    platform::QtRegionApi regions_;
 };
 
 }  // namespace shell

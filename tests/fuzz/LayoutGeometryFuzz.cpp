@@ -2,12 +2,12 @@
 // every control's box and the window's outline, with now and then one
 // control's twips changed. A box either converts or is refused with
 // TwipsConversionError; boxes of non-negative size never come out negative;
-// the outline is built, or refused with RegionBuildError, leaving exactly
-// its own region alive.
+// the outline is built, or refused with OutlineError, and a built outline
+// lies within the window's reach of the coordinate limit.
 #include "platform/Screen.h"
-#include "shell/BuildBorderRegion.h"
+#include "platform/Regions.h"
+#include "shell/BorderOutline.h"
 #include "tests/fuzz/FuzzInput.h"
-#include "tests/shell/RegionTestDoubles.h"
 
 #include <bit>
 #include <vector>
@@ -45,30 +45,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         changed.top = in.take<std::int32_t>();
         changed.width = in.take<std::int32_t>();
         changed.height = in.take<std::int32_t>();
-        changed.shape = in.take<std::int8_t>();
+        changed.shape = static_cast<layouts::ShapeKind>(in.take<std::int8_t>());
     }
 
     CheckBox(0, 0, window.clientWidth, window.clientHeight, factors);
-    int lowest = 32767, highest = -32768;
+    std::vector<shell::BorderShape> shapes;
     for (const auto& c : controls) {
         CheckBox(c.left, c.top, c.width, c.height, factors);
-        if (c.name == "shpborder") lowest = std::min(lowest, c.index), highest = std::max(highest, c.index);
+        if (c.name == "shpborder")
+            shapes.push_back({c.index, c.shape, static_cast<float>(c.left), static_cast<float>(c.top),
+                              static_cast<float>(c.width), static_cast<float>(c.height)});
     }
 
-    if (lowest > highest) lowest = 0, highest = -1;
-    shelltest::FakeShapeSet shapes(static_cast<std::int16_t>(lowest), static_cast<std::int16_t>(highest));
-    for (const auto& c : controls)
-        if (c.name == "shpborder")
-            shapes.add(static_cast<std::int16_t>(c.index),
-                       {static_cast<std::int16_t>(c.shape), static_cast<float>(c.left), static_cast<float>(c.top),
-                        static_cast<float>(c.width), static_cast<float>(c.height)});
-    shelltest::RecordingRegions regions;
     try {
-        const platform::RegionHandle outline = shell::BuildBorderRegion(shapes, factors, regions, 0, 0);
-        fuzz::Check(regions.live.size() == 1 && regions.live.count(outline) == 1);
-    } catch (const shell::RegionBuildError&) {
-        fuzz::Check(regions.live.empty());
+        const QRect bounds = shell::borderOutline(shapes, factors).boundingRect();
+        const int limit = platform::kRegionCoordinateLimit;
+        fuzz::Check(bounds.isEmpty() || QRect(QPoint(-limit, -limit), QPoint(limit - 1, limit - 1)).contains(bounds));
+    } catch (const shell::OutlineError&) {
     }
-    fuzz::Check(regions.misuses == 0);
     return 0;
 }

@@ -79,7 +79,7 @@ TEST_P(EveryWindow, HasOneHiddenRoundedBorderShapeLast) {
     const ControlLayout& border = window.controls.back();
     EXPECT_EQ(border.name, "shpborder");
     EXPECT_EQ(border.kind, ControlKind::Shape);
-    EXPECT_EQ(border.shape, 4);
+    EXPECT_EQ(border.shape, ShapeKind::RoundedRectangle);
     EXPECT_FALSE(border.visible);
     // The exit window's set runs from 1 to 1; every other set from 0 to 0.
     EXPECT_EQ(border.index, window.name == "Form9" ? 1 : 0);

@@ -24,7 +24,7 @@ const WindowLayout& form6Layout() {
              .toolTip = "Close", .picture = Picture::CloseButton},
             {.kind = ControlKind::Shape, .name = "shpborder", .index = 0,
              .left = 0, .top = 0, .width = 4185, .height = 2985,
-             .shape = 4, .visible = false},
+             .shape = ShapeKind::RoundedRectangle, .visible = false},
         },
     };
     return layout;

@@ -1,4 +1,4 @@
-#include "platform/QtRegions.h"
+#include "platform/Regions.h"
 
 #include <QRect>
 
@@ -19,22 +19,18 @@ struct Box {
     bool empty() const { return x1 == x2 || y1 == y2; }
 };
 
-int clampCoordinate(int v) {
-    return std::clamp(v, -QtRegionApi::kCoordinateLimit, QtRegionApi::kCoordinateLimit);
-}
+int clampCoordinate(int v) { return std::clamp(v, -kRegionCoordinateLimit, kRegionCoordinateLimit); }
 
-// Corners in order and inside the coordinate limit.
-Box orderedBox(int x1, int y1, int x2, int y2) {
-    x1 = clampCoordinate(x1);
-    y1 = clampCoordinate(y1);
-    x2 = clampCoordinate(x2);
-    y2 = clampCoordinate(y2);
+// Edges in order and inside the coordinate limit.
+Box orderedBox(PixelEdges edges) {
+    int x1 = clampCoordinate(edges.left), y1 = clampCoordinate(edges.top);
+    int x2 = clampCoordinate(edges.right), y2 = clampCoordinate(edges.bottom);
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     return {x1, y1, x2, y2};
 }
 
-QRegion rectRegion(const Box& box) {
+QRegion boxRegion(const Box& box) {
     if (box.empty()) return {};
     return QRegion(box.x1, box.y1, box.width(), box.height());
 }
@@ -51,7 +47,7 @@ QRegion roundedRegion(const Box& box, long long cornerW, long long cornerH) {
     const int height = box.height();
     cornerW = std::min<long long>(std::llabs(cornerW), width);
     cornerH = std::min<long long>(std::llabs(cornerH), height);
-    if (cornerW < 2 || cornerH < 2) return rectRegion(box);  // nothing to cut
+    if (cornerW < 2 || cornerH < 2) return boxRegion(box);  // nothing to cut
 
     const double a = static_cast<double>(cornerW) / 2.0;  // corner radii
     const double b = static_cast<double>(cornerH) / 2.0;
@@ -103,67 +99,17 @@ QRegion roundedRegion(const Box& box, long long cornerW, long long cornerH) {
     return region;
 }
 
-int kindOf(const QRegion& region) {
-    if (region.isEmpty()) return NULLREGION;
-    return region.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
-}
-
 }  // namespace
 
-RegionHandle QtRegionApi::add(QRegion region) {
-    const RegionHandle handle = next_++;
-    regions_.emplace(handle, std::move(region));
-    return handle;
+QRegion rectRegion(PixelEdges box) { return boxRegion(orderedBox(box)); }
+
+QRegion ellipseRegion(PixelEdges box) {
+    const Box ordered = orderedBox(box);
+    return roundedRegion(ordered, ordered.width(), ordered.height());
 }
 
-RegionHandle QtRegionApi::CreateRectRgn(int x1, int y1, int x2, int y2) {
-    return add(rectRegion(orderedBox(x1, y1, x2, y2)));
-}
-
-RegionHandle QtRegionApi::CreateEllipticRgn(int x1, int y1, int x2, int y2) {
-    const Box box = orderedBox(x1, y1, x2, y2);
-    return add(roundedRegion(box, box.width(), box.height()));
-}
-
-RegionHandle QtRegionApi::CreateRoundRectRgn(int x1, int y1, int x2, int y2, int w, int h) {
-    return add(roundedRegion(orderedBox(x1, y1, x2, y2), w, h));
-}
-
-int QtRegionApi::CombineRgn(RegionHandle dst, RegionHandle src1, RegionHandle src2, int mode) {
-    const auto target = regions_.find(dst);
-    const auto first = regions_.find(src1);
-    if (target == regions_.end() || first == regions_.end()) return RGN_ERROR;
-    switch (mode) {
-    case RGN_COPY:
-        target->second = first->second;
-        break;
-    case RGN_OR: {
-        const auto second = regions_.find(src2);
-        if (second == regions_.end()) return RGN_ERROR;
-        target->second = first->second.united(second->second);
-        break;
-    }
-    default:
-        return RGN_ERROR;
-    }
-    return kindOf(target->second);
-}
-
-bool QtRegionApi::DeleteObject(RegionHandle region) {
-    return regions_.erase(region) == 1;
-}
-
-QRegion QtRegionApi::takeRegion(RegionHandle region) {
-    const auto it = regions_.find(region);
-    if (it == regions_.end()) return {};
-    QRegion taken = std::move(it->second);
-    regions_.erase(it);
-    return taken;
-}
-
-QRegion QtRegionApi::region(RegionHandle region) const {
-    const auto it = regions_.find(region);
-    return it == regions_.end() ? QRegion() : it->second;
+QRegion roundedRectRegion(PixelEdges box, int cornerWidth, int cornerHeight) {
+    return roundedRegion(orderedBox(box), cornerWidth, cornerHeight);
 }
 
 }  // namespace platform
