@@ -5,8 +5,8 @@
 namespace layouts {
 namespace {
 
-constexpr Colour kBrightGreen = 0x00C000;
-constexpr Colour kBlack = 0x000000;
+constexpr Colour kBrightGreen{0x00, 0xC0, 0x00};
+constexpr Colour kBlack{0x00, 0x00, 0x00};
 
 constexpr FontSpec kHeadingFont{.face = "MS Sans Serif", .points = 9.75};
 constexpr FontSpec kMenuFont{.face = "Times New Roman", .points = 11.25, .weight = 700};
@@ -36,7 +36,7 @@ const WindowLayout& form1Layout() {
             // search box
             {.kind = ControlKind::TextBox, .name = "Text1",
              .left = 360, .top = 1020, .width = 2775, .height = 375,
-             .foreColor = kBlack, .font = kGlyph1425, .toolTip = "Pebble's Search Engine",
+             .textColour = kBlack, .font = kGlyph1425, .toolTip = "Pebble's Search Engine",
              .tabIndex = 0, .multiLine = false, .readOnly = false},
             // magnifier button
             {.kind = ControlKind::Image, .name = "Image2",
@@ -44,62 +44,62 @@ const WindowLayout& form1Layout() {
              .toolTip = "Quillmoor Magnifier Tool", .picture = Picture::MagnifierButton},
             {.kind = ControlKind::Label, .name = "Label11",
              .left = 4440, .top = 2620, .width = 1215, .height = 375,
-             .text = "Origin", .foreColor = kGreen, .backStyle = 0, .font = kHeadingFont},
+             .text = "Origin", .textColour = kGreen, .transparent = true, .font = kHeadingFont},
             // origin label: filled at run time
             {.kind = ControlKind::Label, .name = "Label10",
              .left = 4560, .top = 3000, .width = 3255, .height = 855,
-             .text = "", .backStyle = 0, .alignment = Alignment::Left, .font = kGlyph1425},
+             .text = "", .transparent = true, .alignment = Alignment::Left, .font = kGlyph1425},
             // menu labels
             {.kind = ControlKind::Label, .name = "Label9",
              .left = 6960, .top = 1140, .width = 855, .height = 255,
-             .text = "TERMS", .foreColor = kGreen, .backStyle = 0,
+             .text = "TERMS", .textColour = kGreen, .transparent = true,
              .alignment = Alignment::Centre, .font = kMenuFont, .toolTip = "Terms"},
             {.kind = ControlKind::Label, .name = "Label8",
              .left = 6000, .top = 1140, .width = 735, .height = 255,
-             .text = "HELP", .foreColor = kGreen, .backStyle = 0,
+             .text = "HELP", .textColour = kGreen, .transparent = true,
              .alignment = Alignment::Centre, .font = kMenuFont, .toolTip = "Help"},
             {.kind = ControlKind::Label, .name = "Label7",
              .left = 4920, .top = 1140, .width = 855, .height = 255,
-             .text = "WWA", .foreColor = kGreen, .backStyle = 0,
+             .text = "WWA", .textColour = kGreen, .transparent = true,
              .alignment = Alignment::Centre, .font = kMenuFont, .toolTip = "Who We Are"},
             {.kind = ControlKind::Label, .name = "Label6",
              .left = 3960, .top = 1140, .width = 735, .height = 255,
-             .text = "POSK", .foreColor = kGreen, .backStyle = 0,
+             .text = "POSK", .textColour = kGreen, .transparent = true,
              .alignment = Alignment::Centre, .font = kMenuFont,
              .toolTip = "Pebble's On Screen Keyboard"},
             // frame of the meaning box
             {.kind = ControlKind::Shape, .name = "Shape5",
              .left = 4440, .top = 2040, .width = 3530, .height = 400,
-             .shape = ShapeKind::Rectangle, .borderColor = kBrightGreen, .borderWidth = 2},
+             .shape = ShapeKind::Rectangle, .borderColour = kBrightGreen, .borderWidth = 2},
             {.kind = ControlKind::Label, .name = "Label4",
              .left = 4440, .top = 1680, .width = 2775, .height = 375,
-             .text = "Historical Morphology", .foreColor = kGreen, .backStyle = 0,
+             .text = "Historical Morphology", .textColour = kGreen, .transparent = true,
              .font = kHeadingFont},
             // square behind the minimise label
             {.kind = ControlKind::Shape, .name = "Shape4",
              .left = 7200, .top = 240, .width = 375, .height = 375,
-             .shape = ShapeKind::RoundedRectangle, .borderColor = kDarkGreen, .borderWidth = 3},
+             .shape = ShapeKind::RoundedRectangle, .borderColour = kDarkGreen, .borderWidth = 3},
             // minimise label
             {.kind = ControlKind::Label, .name = "Label3",
              .left = 7250, .top = 240, .width = 300, .height = 375,
-             .text = "_", .foreColor = kDarkGreen, .backStyle = 0,
+             .text = "_", .textColour = kDarkGreen, .transparent = true,
              .alignment = Alignment::Centre, .font = kCaptionButtonFont, .toolTip = "Minimized"},
             // close label
             {.kind = ControlKind::Label, .name = "Label2",
              .left = 7720, .top = 240, .width = 300, .height = 375,
-             .text = "x", .foreColor = kDarkGreen, .backStyle = 0,
+             .text = "x", .textColour = kDarkGreen, .transparent = true,
              .alignment = Alignment::Centre, .font = kCaptionButtonFont, .toolTip = "Exit"},
             // square behind the close label
             {.kind = ControlKind::Shape, .name = "Shape3",
              .left = 7680, .top = 240, .width = 375, .height = 375,
-             .shape = ShapeKind::RoundedRectangle, .borderColor = kDarkGreen, .borderWidth = 3},
+             .shape = ShapeKind::RoundedRectangle, .borderColour = kDarkGreen, .borderWidth = 3},
             {.kind = ControlKind::Label, .name = "Label1",
              .left = 480, .top = 1680, .width = 1575, .height = 375,
-             .text = "Brain Word", .foreColor = kGreen, .backStyle = 0, .font = kHeadingFont},
+             .text = "Brain Word", .textColour = kGreen, .transparent = true, .font = kHeadingFont},
             // frame of the search box
             {.kind = ControlKind::Shape, .name = "Shape1",
              .left = 360, .top = 1000, .width = 2800, .height = 420,
-             .shape = ShapeKind::Rectangle, .borderColor = kBrightGreen, .borderWidth = 2},
+             .shape = ShapeKind::Rectangle, .borderColour = kBrightGreen, .borderWidth = 2},
             // outline of the window
             {.kind = ControlKind::Shape, .name = "shpborder", .index = 0,
              .left = 0, .top = 0, .width = 8355, .height = 7935,

@@ -71,7 +71,7 @@ const WindowLayout& form5Layout() {
              .text = "The word list and its data set are protected by copyright. Copying "
                      "them, in whole or in part, without written permission from "
                      "Quillmoor Software is not allowed.",
-             .backStyle = 0},
+             .transparent = true},
             // close button
             {.kind = ControlKind::Image, .name = "Image3",
              .left = 360, .top = 6000, .width = 600, .height = 600,
@@ -79,13 +79,13 @@ const WindowLayout& form5Layout() {
             // no caption: the background shows through
             {.kind = ControlKind::Label, .name = "Label4",
              .left = 480, .top = 2520, .width = 1815, .height = 255,
-             .text = "", .backStyle = 0},
+             .text = "", .transparent = true},
             {.kind = ControlKind::Label, .name = "Label5",
              .left = 240, .top = 2280, .width = 2895, .height = 255,
-             .text = "o THIRD PARTY NOTICE", .backStyle = 0, .font = kHeadingFont},
+             .text = "o THIRD PARTY NOTICE", .transparent = true, .font = kHeadingFont},
             {.kind = ControlKind::Label, .name = "Label2",
              .left = 240, .top = 840, .width = 4575, .height = 255,
-             .text = "o QUILLMOOR SOFTWARE OFFLINE TERMS:", .backStyle = 0, .font = kHeadingFont},
+             .text = "o QUILLMOOR SOFTWARE OFFLINE TERMS:", .transparent = true, .font = kHeadingFont},
             // statement of authorship and use
             {.kind = ControlKind::Label, .name = "Label1",
              .left = 360, .top = 1200, .width = 4695, .height = 855,
@@ -93,7 +93,7 @@ const WindowLayout& form5Layout() {
                      "and published by Quillmoor Software. You may use it and pass on "
                      "unchanged copies free of charge; selling or changing it needs our "
                      "written permission.",
-             .backStyle = 0},
+             .transparent = true},
             // outline of the window
             {.kind = ControlKind::Shape, .name = "shpborder", .index = 0,
              .left = 0, .top = 30, .width = 5570, .height = 7420,

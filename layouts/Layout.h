@@ -1,6 +1,6 @@
 // The layout model: a fixed, declarative description of one window and its
 // controls. Positions and sizes are in twips (1/1440 inch, drawn at 15 twips
-// per pixel). Colours are 0x00BBGGRR. A window's table is built once, on
+// per pixel). A window's table is built once, on
 // first use, and never changed; nothing in it depends on the screen.
 #pragma once
 
@@ -13,8 +13,13 @@ namespace layouts {
 
 enum class ControlKind { Label, TextBox, ListBox, Image, Shape, Timer };
 
-// A colour as the layouts write it: 0x00BBGGRR.
-using Colour = std::uint32_t;
+// A colour as red, green and blue, 0 to 255 each: a type of its own, so that
+// no plain number is ever read as a colour in the wrong byte order. The
+// platform turns it into a QColor (platform/Colours.h).
+struct Colour {
+    std::uint8_t red = 0, green = 0, blue = 0;
+    friend constexpr bool operator==(const Colour&, const Colour&) = default;
+};
 
 struct FontSpec {
     std::string_view face;   // "SutonnyMJ", "MS Sans Serif", "Times New Roman"
@@ -58,9 +63,9 @@ struct ControlLayout {
 
     // label caption or text-box text (Latin text; glyph-code text is set at run time)
     std::string_view text;
-    std::optional<Colour> foreColor;  // nullopt: the platform's standard colour
-    std::optional<Colour> backColor;  // nullopt: the platform's dialog colour
-    int backStyle = 1;                // labels: 0 transparent, 1 opaque
+    std::optional<Colour> textColour;        // ForeColor; nullopt: the platform's standard colour
+    std::optional<Colour> backgroundColour;  // BackColor; nullopt: the platform's dialog colour
+    bool transparent = false;                // labels: BackStyle 0, the window's picture shows behind
     Alignment alignment = Alignment::Left;
     std::optional<FontSpec> font;     // nullopt: the window font
     std::string_view toolTip;
@@ -77,7 +82,7 @@ struct ControlLayout {
 
     // shapes
     ShapeKind shape = ShapeKind::Rectangle;
-    Colour borderColor = 0;    // black
+    Colour borderColour;       // BorderColor; black
     int borderWidth = 1;       // pixels
     bool visible = true;
 

@@ -139,7 +139,7 @@ private:
         const QString given = control()->accessibleName().trimmed();
         if (!given.isEmpty()) return given;
         if (const auto* label = qobject_cast<Label*>(control()))
-            return (label->isGlyphText() ? unicodeText(label->caption()) : label->caption()).trimmed();
+            return (label->isGlyphText() ? unicodeText(label->text()) : label->text()).trimmed();
         // Letter keys: the letter their face shows.
         if (const auto* image = qobject_cast<Image*>(control()))
             return unicodeText(glyphText(image->glyphCode())).trimmed();

@@ -102,26 +102,26 @@ void Form::createControl(const layouts::ControlLayout& entry) {
 }
 
 template <typename T>
-T& Form::control(std::string_view name) const {
-    const auto it = controls_.find(std::string(name));
+T& Form::control(std::string_view key) const {
+    const auto it = controls_.find(std::string(key));
     T* typed = it == controls_.end() ? nullptr : qobject_cast<T*>(it->second);
     if (!typed)
-        throw std::logic_error("window " + objectName().toStdString() + " has no control " + std::string(name) +
+        throw std::logic_error("window " + objectName().toStdString() + " has no control " + std::string(key) +
                                " of that kind");
     return *typed;
 }
 
-Label& Form::label(std::string_view name) const { return control<Label>(name); }
-TextBox& Form::textBox(std::string_view name) const { return control<TextBox>(name); }
-SingleLineTextBox& Form::singleLineTextBox(std::string_view name) const { return control<SingleLineTextBox>(name); }
-MultiLineTextBox& Form::multiLineTextBox(std::string_view name) const { return control<MultiLineTextBox>(name); }
-ListBox& Form::listBox(std::string_view name) const { return control<ListBox>(name); }
-Image& Form::image(std::string_view name) const { return control<Image>(name); }
-Timer& Form::timer(std::string_view name) const { return control<Timer>(name); }
+Label& Form::label(std::string_view key) const { return control<Label>(key); }
+TextBox& Form::textBox(std::string_view key) const { return control<TextBox>(key); }
+SingleLineTextBox& Form::singleLineTextBox(std::string_view key) const { return control<SingleLineTextBox>(key); }
+MultiLineTextBox& Form::multiLineTextBox(std::string_view key) const { return control<MultiLineTextBox>(key); }
+ListBox& Form::listBox(std::string_view key) const { return control<ListBox>(key); }
+Image& Form::image(std::string_view key) const { return control<Image>(key); }
+Timer& Form::timer(std::string_view key) const { return control<Timer>(key); }
 
-const std::vector<ShapeControl*>& Form::controlArray(std::string_view name) const {
+const std::vector<ShapeControl*>& Form::controlArray(std::string_view key) const {
     static const std::vector<ShapeControl*> none;
-    const auto it = arrays_.find(std::string(name));
+    const auto it = arrays_.find(std::string(key));
     return it == arrays_.end() ? none : it->second;
 }
 

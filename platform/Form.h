@@ -35,18 +35,6 @@ public:
 
     const layouts::WindowLayout& layout() const { return layout_; }
 
-    // Controls by name. Asking for a control the layout does not have is a
-    // programming error and throws std::logic_error.
-    Label& label(std::string_view name) const;
-    TextBox& textBox(std::string_view name) const;
-    SingleLineTextBox& singleLineTextBox(std::string_view name) const;
-    MultiLineTextBox& multiLineTextBox(std::string_view name) const;
-    ListBox& listBox(std::string_view name) const;
-    Image& image(std::string_view name) const;
-    Timer& timer(std::string_view name) const;
-    // The members of a control array, by index (only `shpborder` here).
-    const std::vector<ShapeControl*>& controlArray(std::string_view name) const;
-
     // Runs the window's load: the keyboard set-up, prepareLoad, then
     // onLoad. Called once, after the window's handlers are connected.
     void load();
@@ -68,6 +56,20 @@ public:
     void setBusy(bool busy);
 
 protected:
+    // A control by its layout key, for the window's one binding of its
+    // controls to the members that name them for what they are. Asking for
+    // a control the layout does not have, or not of that kind, is a
+    // programming error and throws std::logic_error.
+    Label& label(std::string_view key) const;
+    TextBox& textBox(std::string_view key) const;
+    SingleLineTextBox& singleLineTextBox(std::string_view key) const;
+    MultiLineTextBox& multiLineTextBox(std::string_view key) const;
+    ListBox& listBox(std::string_view key) const;
+    Image& image(std::string_view key) const;
+    Timer& timer(std::string_view key) const;
+    // The members of a control array, by index (only `shpborder` here).
+    const std::vector<ShapeControl*>& controlArray(std::string_view key) const;
+
     // Runs before onLoad (the window shell applies the outline there).
     virtual void prepareLoad() {}
     virtual void onLoad() {}
@@ -86,7 +88,7 @@ protected:
 
 private:
     template <typename T>
-    T& control(std::string_view name) const;
+    T& control(std::string_view key) const;
     void createControl(const layouts::ControlLayout& entry);
     // Every control with a click handler becomes a button for the keyboard:
     // Tab reaches it after the text and list boxes, in reading order.

@@ -35,18 +35,22 @@ QStringList wrapAtBlanks(const QString& text, const QFontMetricsF& metrics, qrea
 
 Label::Label(const layouts::ControlLayout& layout, const QFont& font, QWidget* parent)
     : ClickableControl(parent),
-      caption_(QString::fromUtf8(layout.text.data(), static_cast<qsizetype>(layout.text.size()))),
-      opaque_(layout.backStyle == 1),
-      backColor_(layout.backColor.value_or(toBgr(palette().color(QPalette::Window)))),
-      foreColor_(layout.foreColor.value_or(toBgr(palette().color(QPalette::WindowText)))),
+      text_(toQString(layout.text)),
+      opaque_(!layout.transparent),
+      backgroundColour_(layout.backgroundColour ? toQColor(*layout.backgroundColour) : solid(QPalette::Window)),
+      textColour_(layout.textColour ? toQColor(*layout.textColour) : solid(QPalette::WindowText)),
       alignment_(layout.alignment),
       glyph_(font.family() == glyphFamily()) {
     setUpControl(*this, layout, font);
 }
 
-void Label::setCaption(const QString& caption) {
-    if (caption_ == caption) return;
-    caption_ = caption;
+// A colour of the label's palette, without its transparency: a label
+// draws its own colours solid.
+QColor Label::solid(QPalette::ColorRole role) const { return QColor(palette().color(role).rgb()); }
+
+void Label::setText(const QString& text) {
+    if (text_ == text) return;
+    text_ = text;
     update();
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
@@ -57,30 +61,30 @@ void Label::setOpaque(bool opaque) {
     update();
 }
 
-void Label::setBackColor(std::uint32_t bgr) {
-    backColor_ = bgr;
+void Label::setBackgroundColour(const QColor& colour) {
+    backgroundColour_ = colour;
     update();
 }
 
-void Label::setForeColor(std::uint32_t bgr) {
-    foreColor_ = bgr;
+void Label::setTextColour(const QColor& colour) {
+    textColour_ = colour;
     update();
 }
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (opaque_) painter.fillRect(rect(), fromBgr(backColor_));
-    paintCaption(painter);
+    if (opaque_) painter.fillRect(rect(), backgroundColour_);
+    paintText(painter);
     paintFocusMark(painter);
 }
 
-void Label::paintCaption(QPainter& painter) const {
-    if (caption_.isEmpty()) return;
-    painter.setPen(fromBgr(foreColor_));
+void Label::paintText(QPainter& painter) const {
+    if (text_.isEmpty()) return;
+    painter.setPen(textColour_);
     painter.setFont(font());
     const QFontMetricsF metrics(font());
     qreal y = metrics.ascent();
-    for (const QString& line : wrapAtBlanks(caption_, metrics, width())) {
+    for (const QString& line : wrapAtBlanks(text_, metrics, width())) {
         const qreal advance = metrics.horizontalAdvance(line);
         qreal x = 0;
         if (alignment_ == layouts::Alignment::Centre) x = (width() - advance) / 2;

@@ -1,4 +1,4 @@
-// A label: a caption drawn on the window's surface, transparent or opaque,
+// A label: its text drawn on the window's surface, transparent or opaque,
 // wrapped at blanks inside its box and clipped there. Every character is
 // drawn as itself: an "&" is a glyph code here, never a shortcut marker.
 #pragma once
@@ -6,10 +6,9 @@
 #include "layouts/Layout.h"
 #include "platform/ClickableControl.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
-
-#include <cstdint>
 
 class QFontMetricsF;
 
@@ -25,29 +24,30 @@ class Label : public ClickableControl {
 public:
     Label(const layouts::ControlLayout& layout, const QFont& font, QWidget* parent);
 
-    QString caption() const { return caption_; }
-    // The caption is glyph codes (drawn with the glyph font), not Latin text.
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    // The text is glyph codes (drawn with the glyph font), not Latin text.
     bool isGlyphText() const { return glyph_; }
-    void setCaption(const QString& caption);
-    // An opaque label fills its box with its back colour; a transparent one
-    // shows the window's picture behind its caption.
+    // An opaque label fills its box with its background colour; a
+    // transparent one shows the window's picture behind its text.
     bool isOpaque() const { return opaque_; }
     void setOpaque(bool opaque);
-    std::uint32_t backColor() const { return backColor_; }
-    void setBackColor(std::uint32_t bgr);
-    std::uint32_t foreColor() const { return foreColor_; }
-    void setForeColor(std::uint32_t bgr);
+    QColor backgroundColour() const { return backgroundColour_; }
+    void setBackgroundColour(const QColor& colour);
+    QColor textColour() const { return textColour_; }
+    void setTextColour(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintCaption(QPainter& painter) const;
+    void paintText(QPainter& painter) const;
+    QColor solid(QPalette::ColorRole role) const;
 
-    QString caption_;
+    QString text_;
     bool opaque_;
-    std::uint32_t backColor_;
-    std::uint32_t foreColor_;
+    QColor backgroundColour_;
+    QColor textColour_;
     layouts::Alignment alignment_;
     bool glyph_;
 };

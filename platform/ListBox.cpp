@@ -64,8 +64,8 @@ ListBox::ListBox(const layouts::ControlLayout& layout, const QFont& font, QWidge
     // "No row" is a chosen state: a list that never had a current row would
     // take the first one when it gains the focus, selecting it unasked.
     setCurrentIndex(QModelIndex());
-    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (!settingFromProgram_) emit clicked();
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!settingFromProgram_) emit rowChosen(row);
     });
 }
 
@@ -76,25 +76,20 @@ void ListBox::addGlyphItem(std::string_view glyphCodes) {
     addItem(row);
 }
 
-std::int16_t ListBox::listIndex() const {
-    const int row = currentRow();
-    return row < 0 ? std::int16_t{-1} : static_cast<std::int16_t>(row);
-}
-
-void ListBox::setListIndex(std::int16_t index) {
+void ListBox::selectRow(int row) {
     settingFromProgram_ = true;
-    if (index >= 0 && index < count()) {
-        setCurrentRow(index);
-        scrollToItem(item(index));
+    if (row >= 0 && row < count()) {
+        setCurrentRow(row);
+        scrollToItem(item(row));
     } else {
         setCurrentRow(-1);
         clearSelection();
     }
     settingFromProgram_ = false;
-    emit clicked();
+    emit rowChosen(currentRow());
 }
 
-std::int16_t ListBox::findString(QStringView text) const { return search_.findListIndex(text); }
+int ListBox::findPrefix(QStringView text) const { return search_.findListIndex(text); }
 
 void ListBox::mouseMoveEvent(QMouseEvent* event) {
     QListWidget::mouseMoveEvent(event);

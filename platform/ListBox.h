@@ -1,5 +1,6 @@
-// A list box of glyph-code rows. Setting listIndex from the program raises
-// Click at once, inside the setter, exactly as a user's selection does.
+// A list box of glyph-code rows. rowChosen follows the current row: it is
+// emitted when the user moves it and, at once, inside selectRow, whenever
+// the program sets it (even to the row already current).
 #pragma once
 
 #include "layouts/Layout.h"
@@ -8,7 +9,6 @@
 #include <QListWidget>
 #include <QStringView>
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,15 +23,17 @@ public:
     // Appends a row of glyph-code text (rows are never sorted).
     void addGlyphItem(std::string_view glyphCodes);
 
-    // -1: no row selected.
-    std::int16_t listIndex() const;
-    void setListIndex(std::int16_t index);
+    // Makes `row` the current row, selected and scrolled into view; -1 (or
+    // a row the list does not have) leaves no row current or selected.
+    void selectRow(int row);
 
-    // The list's prefix search from the top (see ListSearch.h): a row, or -1.
-    std::int16_t findString(QStringView text) const;
+    // The first row from the top that begins with `text` (see ListSearch.h),
+    // or -1.
+    int findPrefix(QStringView text) const;
 
 signals:
-    void clicked();
+    // The current row (-1: none) was chosen, by the user or by selectRow.
+    void rowChosen(int row);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -17,7 +17,7 @@ ShapeControl::ShapeControl(const layouts::ControlLayout& layout, const QFont& fo
       width_(static_cast<float>(layout.width)),
       height_(static_cast<float>(layout.height)),
       visible_(layout.visible),
-      borderColor_(layout.borderColor),
+      borderColor_(toQColor(layout.borderColour)),
       borderWidth_(layout.borderWidth) {
     setUpControl(*this, layout, font);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -34,7 +34,7 @@ void ShapeControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     using layouts::ShapeKind;
     painter.setRenderHint(QPainter::Antialiasing, shape_ != ShapeKind::Rectangle && shape_ != ShapeKind::Square);
-    QPen pen(fromBgr(borderColor_));
+    QPen pen(borderColor_);
     pen.setWidth(borderWidth_);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);

@@ -34,7 +34,7 @@ private:
     int index_;
     float left_, top_, width_, height_;
     bool visible_;
-    std::uint32_t borderColor_;
+    QColor borderColor_;
     int borderWidth_;
 };
 

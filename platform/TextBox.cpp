@@ -27,9 +27,9 @@ void TextBox::finishEditor(const layouts::ControlLayout& layout, const QFont& fo
     QWidget* editor = editor_;
     editor->setFont(font);
     editor->setAttribute(Qt::WA_NoMousePropagation);
-    if (layout.foreColor) {
+    if (layout.textColour) {
         QPalette palette = editor->palette();
-        palette.setColor(QPalette::Text, fromBgr(*layout.foreColor));
+        palette.setColor(QPalette::Text, toQColor(*layout.textColour));
         editor->setPalette(palette);
     }
     if (!layout.toolTip.empty()) editor->setToolTip(toolTip());

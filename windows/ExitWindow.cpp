@@ -5,13 +5,14 @@
 
 namespace windows {
 
-ExitWindow::ExitWindow(Forms& forms) : BorderlessWindow(layouts::form9Layout()), forms_(forms) {
-    connect(&image("Image1"), &platform::Image::clicked, this, &ExitWindow::endProgram);
-    connect(&image("Image2"), &platform::Image::clicked, this, &ExitWindow::closeWindow);
+ExitWindow::ExitWindow(Forms& forms)
+    : BorderlessWindow(layouts::form9Layout()), yesButton(image("Image1")), noButton(image("Image2")), forms_(forms) {
+    connect(&yesButton, &platform::Image::clicked, this, &ExitWindow::endProgram);
+    connect(&noButton, &platform::Image::clicked, this, &ExitWindow::unload);
     // The question is part of the background picture.
     setAccessibleDescription(QStringLiteral("Are you sure you want to Exit?"));
-    for (Qt::Key yes : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Y}) bindKey(yes, image("Image1"));
-    for (Qt::Key no : {Qt::Key_Escape, Qt::Key_N}) bindKey(no, image("Image2"));
+    for (Qt::Key yes : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Y}) bindKey(yes, yesButton);
+    for (Qt::Key no : {Qt::Key_Escape, Qt::Key_N}) bindKey(no, noButton);
 }
 
 void ExitWindow::onBackgroundMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y) {
@@ -19,7 +20,5 @@ void ExitWindow::onBackgroundMouseMove(Qt::MouseButtons buttons, Qt::KeyboardMod
 }
 
 void ExitWindow::endProgram() { forms_.endProgram(); }
-
-void ExitWindow::closeWindow() { unload(); }
 
 }  // namespace windows

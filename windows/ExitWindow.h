@@ -12,6 +12,10 @@ class ExitWindow : public shell::BorderlessWindow {
 public:
     explicit ExitWindow(Forms& forms);
 
+    // The window's controls, named for what they are.
+    platform::Image& yesButton;
+    platform::Image& noButton;
+
 protected:
     // This window starts its move on pointer movement over its background,
     // not on a press; the move only starts while a button is held.
@@ -20,7 +24,6 @@ protected:
 
 private:
     void endProgram();
-    void closeWindow();
 
     Forms& forms_;
 };

@@ -1,31 +1,33 @@
 #include "windows/HelpWindow.h"
 
+#include "layouts/Palette.h"
 #include "layouts/WebAddresses.h"
 #include "layouts/WindowLayouts.h"
+#include "platform/Colours.h"
 #include "windows/Forms.h"
 
 namespace windows {
-namespace {
 
-constexpr std::uint32_t kLinkLit = 0x004000;
-constexpr std::uint32_t kLinkReset = 0x000000;
-
-}  // namespace
-
-HelpWindow::HelpWindow(Forms& forms) : BorderlessWindow(layouts::form4Layout()), forms_(forms) {
-    for (const char* name : {"Label10", "Label12"}) {
-        platform::Label& link = label(name);
-        connect(&link, &platform::Label::mouseMoved, this, [&link] { link.setForeColor(kLinkLit); });
-    }
-    connect(&label("Label10"), &platform::Label::clicked, this, &HelpWindow::openOnlineTerms);
-    connect(&label("Label12"), &platform::Label::clicked, this, &HelpWindow::openProductUpdate);
-    connect(&image("Image1"), &platform::Image::clicked, this, &HelpWindow::closeWindow);
-    bindKey(Qt::Key_Escape, image("Image1"));
+HelpWindow::HelpWindow(Forms& forms)
+    : BorderlessWindow(layouts::form4Layout()),
+      onlineTermsLink(label("Label10")),
+      updateLink(label("Label12")),
+      closeButton(image("Image1")),
+      links_{&onlineTermsLink, &updateLink},
+      forms_(forms) {
+    // A link lights up while the pointer moves over it, until it moves over
+    // the background.
+    for (platform::Label* link : links_)
+        connect(link, &platform::Label::mouseMoved, this,
+                [link] { link->setTextColour(platform::toQColor(layouts::kDarkGreen)); });
+    connect(&onlineTermsLink, &platform::Label::clicked, this, &HelpWindow::openOnlineTerms);
+    connect(&updateLink, &platform::Label::clicked, this, &HelpWindow::openProductUpdate);
+    connect(&closeButton, &platform::Image::clicked, this, &HelpWindow::unload);
+    bindKey(Qt::Key_Escape, closeButton);
 }
 
 void HelpWindow::onBackgroundMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
-    label("Label12").setForeColor(kLinkReset);
-    label("Label10").setForeColor(kLinkReset);
+    for (platform::Label* link : links_) link->setTextColour(Qt::black);
 }
 
 void HelpWindow::openOnlineTerms() {
@@ -39,7 +41,5 @@ void HelpWindow::openProductUpdate() {
     forms_.shell().open(layouts::kProductUpdateAddress);
     setBusy(false);
 }
-
-void HelpWindow::closeWindow() { unload(); }
 
 }  // namespace windows

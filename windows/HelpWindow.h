@@ -3,6 +3,8 @@
 
 #include "shell/BorderlessWindow.h"
 
+#include <array>
+
 namespace windows {
 
 class Forms;
@@ -12,14 +14,19 @@ class HelpWindow : public shell::BorderlessWindow {
 public:
     explicit HelpWindow(Forms& forms);
 
+    // The window's controls, named for what they are.
+    platform::Label& onlineTermsLink;
+    platform::Label& updateLink;
+    platform::Image& closeButton;
+
 protected:
     void onBackgroundMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) override;
 
 private:
     void openOnlineTerms();
     void openProductUpdate();
-    void closeWindow();
 
+    const std::array<platform::Label*, 2> links_;
     Forms& forms_;
 };
 

@@ -1,37 +1,42 @@
 #include "windows/KeyboardWindow.h"
 
 #include "layouts/WindowLayouts.h"
-#include "platform/GlyphText.h"
-#include "windows/MainWindow.h"
-#include "windows/Forms.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace windows {
 
-KeyboardWindow::KeyboardWindow(Forms& forms) : BorderlessWindow(layouts::form2Layout()), forms_(forms) {
+KeyboardWindow::KeyboardWindow(Forms&)
+    : BorderlessWindow(layouts::form2Layout()),
+      letterKeys(bindLetterKeys()),
+      clearKey(image("Image51")),
+      closeButton(image("Image52")) {
     // Like every on-screen keyboard, it never takes the focus: the search
     // box keeps it, and with it an input method's composition in progress.
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    // Each letter key's glyph code is part of its layout entry.
-    for (const auto& entry : layout().controls) {
-        if (entry.kind != layouts::ControlKind::Image || entry.glyphCode.empty()) continue;
-        const std::string_view code = entry.glyphCode;
-        connect(&image(entry.name), &platform::Image::clicked, this, [this, code] { typeLetter(code); });
+    for (platform::Image* key : letterKeys) {
+        const QByteArray code(key->glyphCode().data(), static_cast<qsizetype>(key->glyphCode().size()));
+        connect(key, &platform::Image::clicked, this, [this, code] { emit letterTyped(code); });
     }
-    connect(&image("Image51"), &platform::Image::clicked, this, &KeyboardWindow::clearSearch);
-    connect(&image("Image52"), &platform::Image::clicked, this, &KeyboardWindow::closeKeyboard);
-    bindKey(Qt::Key_Escape, image("Image52"));
+    connect(&clearKey, &platform::Image::clicked, this, &KeyboardWindow::cleared);
+    connect(&closeButton, &platform::Image::clicked, this, &KeyboardWindow::unload);
+    bindKey(Qt::Key_Escape, closeButton);
 }
 
-// Replaces the search box's selection (or inserts at its caret) without
-// activating the main window; the box's change handling runs the search. A
-// composition in progress is committed first (replaceSelection).
-void KeyboardWindow::typeLetter(std::string_view glyphCode) {
-    forms_.mainWindow().searchBox.replaceSelection(platform::glyphText(glyphCode));
+// The letter keys are the layout's pictures that carry a glyph code.
+std::vector<platform::Image*> KeyboardWindow::bindLetterKeys() const {
+    std::vector<platform::Image*> keys;
+    for (const auto& entry : layout().controls)
+        if (entry.kind == layouts::ControlKind::Image && !entry.glyphCode.empty()) keys.push_back(&image(entry.name));
+    return keys;
 }
 
-void KeyboardWindow::clearSearch() { forms_.mainWindow().searchBox.setText(QString()); }
-
-void KeyboardWindow::closeKeyboard() { unload(); }
+platform::Image& KeyboardWindow::letterKey(std::string_view glyphCode) const {
+    for (platform::Image* key : letterKeys)
+        if (key->glyphCode() == glyphCode) return *key;
+    throw std::logic_error("no key types " + std::string(glyphCode));
+}
 
 }  // namespace windows

@@ -1,10 +1,14 @@
-// The on-screen keyboard: letter keys write their glyph codes into the main
-// window's search box, the clear key empties it.
+// The on-screen keyboard: a letter key's click says which glyph code it
+// types, the clear key's that the search is to be emptied. Whoever opened
+// the keyboard connects to these (Forms: the main window's search box).
 #pragma once
 
 #include "shell/BorderlessWindow.h"
 
+#include <QByteArray>
+
 #include <string_view>
+#include <vector>
 
 namespace windows {
 
@@ -15,12 +19,20 @@ class KeyboardWindow : public shell::BorderlessWindow {
 public:
     explicit KeyboardWindow(Forms& forms);
 
-private:
-    void typeLetter(std::string_view glyphCode);  // the keys Image1 ... Image50
-    void clearSearch();
-    void closeKeyboard();
+    // The window's controls, named for what they are.
+    const std::vector<platform::Image*> letterKeys;  // in layout order; each knows its glyph code
+    platform::Image& clearKey;
+    platform::Image& closeButton;
 
-    Forms& forms_;
+    // The letter key that types `glyphCode`; std::logic_error if none does.
+    platform::Image& letterKey(std::string_view glyphCode) const;
+
+signals:
+    void letterTyped(const QByteArray& glyphCode);
+    void cleared();
+
+private:
+    std::vector<platform::Image*> bindLetterKeys() const;
 };
 
 }  // namespace windows

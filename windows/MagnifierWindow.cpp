@@ -2,34 +2,39 @@
 
 #include "layouts/WindowLayouts.h"
 #include "platform/Accessibility.h"
-#include "windows/MainWindow.h"
-#include "windows/Forms.h"
 
 namespace windows {
 
-MagnifierWindow::MagnifierWindow(Forms& forms)
-    : BorderlessWindow(layouts::form10Layout()), largeMeaning(multiLineTextBox("Text1")), largeOrigin(multiLineTextBox("Text2")), forms_(forms) {
-    connect(&image("Image1"), &platform::Image::clicked, this, &MagnifierWindow::closeWindow);
-    connect(&image("Image2"), &platform::Image::clicked, this, &MagnifierWindow::enlarge);
-    connect(&image("Image3"), &platform::Image::clicked, this, &MagnifierWindow::reduce);
-    bindKey(Qt::Key_Escape, image("Image1"));
+MagnifierWindow::MagnifierWindow(Forms&)
+    : BorderlessWindow(layouts::form10Layout()),
+      meaningBox(multiLineTextBox("Text1")),
+      originBox(multiLineTextBox("Text2")),
+      meaningHeading(label("Label1")),
+      originHeading(label("Label2")),
+      closeButton(image("Image1")),
+      largerButton(image("Image2")),
+      smallerButton(image("Image3")) {
+    connect(&closeButton, &platform::Image::clicked, this, &MagnifierWindow::unload);
+    connect(&largerButton, &platform::Image::clicked, this, &MagnifierWindow::enlarge);
+    connect(&smallerButton, &platform::Image::clicked, this, &MagnifierWindow::reduce);
+    bindKey(Qt::Key_Escape, closeButton);
     // The headings over the two boxes name them.
-    platform::setLabelledBy(largeMeaning, label("Label1"));
-    platform::setLabelledBy(largeOrigin, label("Label2"));
+    platform::setLabelledBy(meaningBox, meaningHeading);
+    platform::setLabelledBy(originBox, originHeading);
 }
 
-void MagnifierWindow::onLoad() { largeMeaning.setText(forms_.mainWindow().meaningBox.text()); }
+void MagnifierWindow::setMeaning(const QString& meaning) { meaningBox.setText(meaning); }
+
+void MagnifierWindow::setOrigin(const QString& origin) { originBox.setText(origin); }
 
 void MagnifierWindow::enlarge() {
-    largeMeaning.setFontSize(16);
-    largeOrigin.setFontSize(16);
+    meaningBox.setFontSize(16);
+    originBox.setFontSize(16);
 }
 
 void MagnifierWindow::reduce() {
-    largeMeaning.setFontSize(14);
-    largeOrigin.setFontSize(14);
+    meaningBox.setFontSize(14);
+    originBox.setFontSize(14);
 }
-
-void MagnifierWindow::closeWindow() { unload(); }
 
 }  // namespace windows

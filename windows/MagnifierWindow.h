@@ -1,4 +1,5 @@
-// The magnifier: the meaning and origin of the main window in larger type.
+// The magnifier: a meaning and origin in larger type, given to it by whoever
+// opens it (the main window, its own entry).
 #pragma once
 
 #include "shell/BorderlessWindow.h"
@@ -12,18 +13,22 @@ class MagnifierWindow : public shell::BorderlessWindow {
 public:
     explicit MagnifierWindow(Forms& forms);
 
-    platform::MultiLineTextBox& largeMeaning;  // meaning
-    platform::MultiLineTextBox& largeOrigin;  // origin
+    // The window's controls, named for what they are.
+    platform::MultiLineTextBox& meaningBox;
+    platform::MultiLineTextBox& originBox;
+    platform::Label& meaningHeading;
+    platform::Label& originHeading;
+    platform::Image& closeButton;
+    platform::Image& largerButton;
+    platform::Image& smallerButton;
 
-protected:
-    void onLoad() override;
+    // The texts shown, glyph codes.
+    void setMeaning(const QString& meaning);
+    void setOrigin(const QString& origin);
 
 private:
-    void closeWindow();
     void enlarge();
     void reduce();
-
-    Forms& forms_;
 };
 
 }  // namespace windows

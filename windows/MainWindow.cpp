@@ -5,6 +5,7 @@
 #include "layouts/Palette.h"
 #include "layouts/WindowLayouts.h"
 #include "platform/Accessibility.h"
+#include "platform/Colours.h"
 #include "platform/GlyphText.h"
 #include "windows/MagnifierWindow.h"
 #include "windows/KeyboardWindow.h"
@@ -15,40 +16,44 @@
 #include "windows/Forms.h"
 
 namespace windows {
-namespace {
-
-constexpr const char* kMenuLabels[] = {"Label6", "Label7", "Label8", "Label9"};
-
-}  // namespace
 
 MainWindow::MainWindow(Forms& forms)
     : BorderlessWindow(layouts::form1Layout()),
-      wordList(listBox("List1")),
       searchBox(singleLineTextBox("Text1")),
+      wordList(listBox("List1")),
       meaningBox(singleLineTextBox("Text2")),
       originLabel(label("Label10")),
+      wordListHeading(label("Label1")),
+      meaningHeading(label("Label4")),
+      originHeading(label("Label11")),
+      keyboardMenu(label("Label6")),
+      whoWeAreMenu(label("Label7")),
+      helpMenu(label("Label8")),
+      termsMenu(label("Label9")),
+      minimiseButton(label("Label3")),
+      exitButton(label("Label2")),
+      magnifierButton(image("Image2")),
+      menuLabels_{&keyboardMenu, &whoWeAreMenu, &helpMenu, &termsMenu},
       forms_(forms) {
-    connect(&wordList, &platform::ListBox::clicked, this, &MainWindow::showSelectedEntry);
+    connect(&wordList, &platform::ListBox::rowChosen, this, &MainWindow::showEntry);
     connect(&searchBox, &platform::TextBox::changed, this, &MainWindow::followSearch);
-    connect(&label("Label2"), &platform::Label::clicked, this, &MainWindow::askToExit);
-    connect(&label("Label3"), &platform::Label::clicked, this, &MainWindow::minimise);
-    connect(&label("Label6"), &platform::Label::clicked, this, &MainWindow::openKeyboard);
-    connect(&label("Label7"), &platform::Label::clicked, this, &MainWindow::openWhoWeAre);
-    connect(&label("Label8"), &platform::Label::clicked, this, &MainWindow::openHelp);
-    connect(&label("Label9"), &platform::Label::clicked, this, &MainWindow::openTerms);
-    for (const char* name : kMenuLabels) {
-        platform::Label& menu = label(name);
-        connect(&menu, &platform::Label::mouseMoved, this, [this, &menu] { lightUp(menu); });
-    }
-    connect(&image("Image2"), &platform::Image::clicked, this, &MainWindow::openMagnifier);
+    connect(&exitButton, &platform::Label::clicked, this, &MainWindow::askToExit);
+    connect(&minimiseButton, &platform::Label::clicked, this, &MainWindow::minimise);
+    connect(&keyboardMenu, &platform::Label::clicked, this, &MainWindow::openKeyboard);
+    connect(&whoWeAreMenu, &platform::Label::clicked, this, &MainWindow::openWhoWeAre);
+    connect(&helpMenu, &platform::Label::clicked, this, &MainWindow::openHelp);
+    connect(&termsMenu, &platform::Label::clicked, this, &MainWindow::openTerms);
+    for (platform::Label* menu : menuLabels_)
+        connect(menu, &platform::Label::mouseMoved, this, [this, menu] { lightUp(*menu); });
+    connect(&magnifierButton, &platform::Image::clicked, this, &MainWindow::openMagnifier);
     // The headings over the list, the meaning and the origin name them.
-    platform::setLabelledBy(wordList, label("Label1"));
-    platform::setLabelledBy(meaningBox, label("Label4"));
-    platform::setLabelledBy(originLabel, label("Label11"));
+    platform::setLabelledBy(wordList, wordListHeading);
+    platform::setLabelledBy(meaningBox, meaningHeading);
+    platform::setLabelledBy(originLabel, originHeading);
     // The origin is never focused: whoever reaches the meaning hears it too.
     platform::setDescribedBy(meaningBox, originLabel);
     // The tool tip reads "Minimized"; what the button does is minimise.
-    label("Label3").setAccessibleName(QStringLiteral("Minimise"));
+    minimiseButton.setAccessibleName(QStringLiteral("Minimise"));
 }
 
 void MainWindow::onLoad() {
@@ -56,10 +61,11 @@ void MainWindow::onLoad() {
         wordList.addGlyphItem(core::headword(position));
 }
 
-void MainWindow::showSelectedEntry() {
-    const core::Displays shown = core::selectionLookup(wordList.listIndex());
+// The word table is looked up by a 16-bit row, as the list's rows count.
+void MainWindow::showEntry(int row) {
+    const core::Displays shown = core::selectionLookup(static_cast<std::int16_t>(row));
     meaningBox.setText(platform::glyphText(shown.meaning));
-    originLabel.setCaption(platform::glyphText(shown.origin));
+    originLabel.setText(platform::glyphText(shown.origin));
 }
 
 // Typing, pasting and the on-screen keyboard all change the box and end here,
@@ -70,8 +76,8 @@ void MainWindow::showSelectedEntry() {
 // nothing when the box is emptied.
 void MainWindow::followSearch() {
     const QString searched = searchBox.composedText();
-    const std::int16_t row = wordList.findString(searched);
-    wordList.setListIndex(row);
+    const int row = wordList.findPrefix(searched);
+    wordList.selectRow(row);
     QString match;
     if (row >= 0)
         match = wordList.item(row)->data(Qt::AccessibleTextRole).toString();  // the row's Unicode
@@ -85,13 +91,13 @@ void MainWindow::followSearch() {
 // A menu label lights up on every move over it.
 void MainWindow::lightUp(platform::Label& menuLabel) {
     menuLabel.setOpaque(true);
-    menuLabel.setBackColor(layouts::kDarkGreen);
+    menuLabel.setBackgroundColour(platform::toQColor(layouts::kDarkGreen));
 }
 
 // Only a move over the background returns the menu labels to their plain look.
 void MainWindow::onBackgroundMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
-    for (const char* name : kMenuLabels) label(name).setOpaque(false);
-    for (const char* name : kMenuLabels) label(name).setForeColor(layouts::kGreen);
+    for (platform::Label* menu : menuLabels_) menu->setOpaque(false);
+    for (platform::Label* menu : menuLabels_) menu->setTextColour(platform::toQColor(layouts::kGreen));
 }
 
 void MainWindow::askToExit() { forms_.exitWindow().present(); }
@@ -103,10 +109,16 @@ void MainWindow::openTerms() { forms_.termsWindow().present(); }
 
 void MainWindow::openMagnifier() {
     MagnifierWindow& magnifier = forms_.magnifierWindow();  // its load runs first if it is new
-    magnifier.largeMeaning.setText(meaningBox.text());
-    magnifier.largeOrigin.setText(originLabel.caption());
+    magnifier.setMeaning(meaningBox.text());
+    magnifier.setOrigin(originLabel.text());
     magnifier.present();
 }
+
+void MainWindow::typeIntoSearch(const QByteArray& glyphCode) {
+    searchBox.replaceSelection(platform::glyphText(std::string_view(glyphCode.constData(), static_cast<std::size_t>(glyphCode.size()))));
+}
+
+void MainWindow::clearSearch() { searchBox.setText(QString()); }
 
 // The desktop's close (Alt+F4, the taskbar) asks, exactly as the "x" label does.
 void MainWindow::onDesktopClose() { askToExit(); }

@@ -4,6 +4,10 @@
 
 #include "shell/BorderlessWindow.h"
 
+#include <QByteArray>
+
+#include <array>
+
 namespace windows {
 
 class Forms;
@@ -13,10 +17,29 @@ class MainWindow : public shell::BorderlessWindow {
 public:
     explicit MainWindow(Forms& forms);
 
-    platform::ListBox& wordList;
+    // The window's controls, named for what they are; the tests reach them
+    // here. Other windows do not: they talk to this one through its slots.
     platform::SingleLineTextBox& searchBox;
+    platform::ListBox& wordList;
     platform::SingleLineTextBox& meaningBox;
     platform::Label& originLabel;
+    platform::Label& wordListHeading;
+    platform::Label& meaningHeading;
+    platform::Label& originHeading;
+    platform::Label& keyboardMenu;
+    platform::Label& whoWeAreMenu;
+    platform::Label& helpMenu;
+    platform::Label& termsMenu;
+    platform::Label& minimiseButton;
+    platform::Label& exitButton;
+    platform::Image& magnifierButton;
+
+public slots:
+    // The on-screen keyboard's letter keys and clear key. The search box
+    // changes without taking the keyboard focus, and its change handling
+    // runs the search.
+    void typeIntoSearch(const QByteArray& glyphCode);
+    void clearSearch();
 
 protected:
     void onLoad() override;
@@ -24,7 +47,7 @@ protected:
     void onDesktopClose() override;
 
 private:
-    void showSelectedEntry();
+    void showEntry(int row);
     void followSearch();
     void askToExit();
     void minimise();
@@ -35,6 +58,7 @@ private:
     void openMagnifier();
     void lightUp(platform::Label& menuLabel);
 
+    const std::array<platform::Label*, 4> menuLabels_;
     Forms& forms_;
     QString announcedMatch_;  // what a screen reader last heard the search find
 };

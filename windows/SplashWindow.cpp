@@ -19,9 +19,10 @@ constexpr int kFontReadLeadMs = 500;
 
 }  // namespace
 
-SplashWindow::SplashWindow(Forms& forms) : BorderlessWindow(layouts::form7Layout()), forms_(forms) {
-    connect(&timer("Timer1"), &platform::Timer::timeout, this, &SplashWindow::giveWayToMainWindow);
-    QTimer::singleShot(std::max(0, timer("Timer1").interval() - kFontReadLeadMs), Qt::PreciseTimer, this,
+SplashWindow::SplashWindow(Forms& forms)
+    : BorderlessWindow(layouts::form7Layout()), giveWayTimer(timer("Timer1")), forms_(forms) {
+    connect(&giveWayTimer, &platform::Timer::timeout, this, &SplashWindow::giveWayToMainWindow);
+    QTimer::singleShot(std::max(0, giveWayTimer.interval() - kFontReadLeadMs), Qt::PreciseTimer, this,
                        [] { registerProgramFonts(); });
 }
 

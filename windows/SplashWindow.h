@@ -13,6 +13,9 @@ class SplashWindow : public shell::BorderlessWindow {
 public:
     explicit SplashWindow(Forms& forms);
 
+    // The timer whose first tick ends the splash.
+    platform::Timer& giveWayTimer;
+
 protected:
     // The splash cannot be moved or closed by the user.
     void onBackgroundPress(Qt::MouseButton, Qt::KeyboardModifiers, int, int) override {}

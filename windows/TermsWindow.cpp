@@ -7,17 +7,16 @@
 
 namespace windows {
 
-TermsWindow::TermsWindow(Forms&) : BorderlessWindow(layouts::form5Layout()) {
-    connect(&image("Image3"), &platform::Image::clicked, this, &TermsWindow::closeWindow);
-    bindKey(Qt::Key_Escape, image("Image3"));
+TermsWindow::TermsWindow(Forms&)
+    : BorderlessWindow(layouts::form5Layout()),
+      disclaimerBox(multiLineTextBox("Text1")),
+      closeButton(image("Image3")) {
+    connect(&closeButton, &platform::Image::clicked, this, &TermsWindow::unload);
+    bindKey(Qt::Key_Escape, closeButton);
 }
 
 // The disclaimer box opens at its first line: moving the caret there also
 // scrolls the view to it.
-void TermsWindow::onLoad() {
-    multiLineTextBox("Text1").plainTextEdit()->moveCursor(QTextCursor::Start);
-}
-
-void TermsWindow::closeWindow() { unload(); }
+void TermsWindow::onLoad() { disclaimerBox.plainTextEdit()->moveCursor(QTextCursor::Start); }
 
 }  // namespace windows

@@ -12,11 +12,12 @@ class TermsWindow : public shell::BorderlessWindow {
 public:
     explicit TermsWindow(Forms& forms);
 
+    // The window's controls, named for what they are.
+    platform::MultiLineTextBox& disclaimerBox;
+    platform::Image& closeButton;
+
 protected:
     void onLoad() override;
-
-private:
-    void closeWindow();
 };
 
 }  // namespace windows

@@ -4,11 +4,9 @@
 
 namespace windows {
 
-WhoWeAreWindow::WhoWeAreWindow(Forms&) : BorderlessWindow(layouts::form3Layout()) {
-    connect(&image("Image1"), &platform::Image::clicked, this, &WhoWeAreWindow::closeWindow);
-    bindKey(Qt::Key_Escape, image("Image1"));
+WhoWeAreWindow::WhoWeAreWindow(Forms&) : BorderlessWindow(layouts::form3Layout()), closeButton(image("Image1")) {
+    connect(&closeButton, &platform::Image::clicked, this, &WhoWeAreWindow::unload);
+    bindKey(Qt::Key_Escape, closeButton);
 }
-
-void WhoWeAreWindow::closeWindow() { unload(); }
 
 }  // namespace windows

@@ -12,8 +12,8 @@ class WhoWeAreWindow : public shell::BorderlessWindow {
 public:
     explicit WhoWeAreWindow(Forms& forms);
 
-private:
-    void closeWindow();
+    // The window's one control that does something.
+    platform::Image& closeButton;
 };
 
 }  // namespace windows

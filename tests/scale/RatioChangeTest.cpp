@@ -6,6 +6,7 @@
 // pixels, and outlines, text and pictures stay where they are at ratio 1.
 #include "layouts/Assets.h"
 #include "platform/Application.h"
+#include "platform/ControlSetup.h"
 #include "platform/Fonts.h"
 #include "platform/RatioPicture.h"
 #include "tests/scale/WindowImages.h"
@@ -153,7 +154,7 @@ TEST_P(MovedWindow, RepaintsForEachScreensRatio) {
         for (const layouts::ControlLayout& control : window.layout().controls) {
             if (control.kind != layouts::ControlKind::Image) continue;
             const std::string resource = layouts::pictureResource(control);
-            platform::Image& image = window.image(control.name);
+            auto& image = *window.findChild<platform::Image*>(platform::toQString(control.name), Qt::FindDirectChildrenOnly);
             if (resource.empty() || !image.isVisible()) continue;
             ExpectPicture(PaintedAlone(image), QString::fromStdString(resource), move);
         }

@@ -112,7 +112,7 @@ TEST(Tolerance, CatchesALabelMovedByOnePixel) {
     main.present();
     QCoreApplication::processEvents();
     const QImage before = Grab(main);
-    QWidget& label = main.label("Label2");  // "x", the smallest
+    QWidget& label = main.exitButton;  // "x", the smallest
     label.move(label.pos() + QPoint(1, 0));
     const QImage after = Grab(main);
     EXPECT_GT(Compare(before, after, kChannelTolerance).differing, kDifferingPixelsAllowed);

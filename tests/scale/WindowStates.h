@@ -34,8 +34,8 @@ inline const std::vector<WindowState>& WindowStates() {
                 all.push_back({"magnifier", [&row](windows::Forms& f) -> platform::Form& {
                                    windows::MainWindow& main = f.mainWindow();
                                    main.present();
-                                   main.wordList.setListIndex(38);
-                                   main.image("Image2").clicked();
+                                   main.wordList.selectRow(38);
+                                   main.magnifierButton.clicked();
                                    return f.open(row);
                                }});
                 continue;

@@ -217,7 +217,7 @@ private:
                                                          random_.chance(90)) {
             return;  // "Yes" ends the program: now and then only, to keep the run going
         }
-        if (auto* main = forms_->mainWindow.ifLoaded(); main && &target == &main->image("Image2") && button == Qt::LeftButton)
+        if (auto* main = forms_->mainWindow.ifLoaded(); main && &target == &main->magnifierButton && button == Qt::LeftButton)
             ++magnifierOpenings_;
         QTest::mouseClick(&target, button, Qt::NoModifier, at);
     }
@@ -327,18 +327,18 @@ private:
             window.showNormal();
         } else if (kind < 87) {  // open a window from the main window, or close one by its picture
             windows::MainWindow& main = Main();
-            static const char* const openers[] = {"Label6", "Label7", "Label8", "Label9", "Image2", "Label2"};
-            const char* opener = openers[random_.below(6)];
-            QWidget& target = opener[0] == 'L' ? static_cast<QWidget&>(main.label(opener)) : main.image(opener);
+            QWidget* const openers[] = {&main.keyboardMenu, &main.whoWeAreMenu, &main.helpMenu,
+                                        &main.termsMenu,    &main.magnifierButton, &main.exitButton};
+            QWidget& target = *openers[random_.below(6)];
             if (random_.chance(60)) {
-                lastKind_ += std::string(" of ") + opener;
+                lastKind_ += " of " + target.objectName().toStdString();
                 click(target, target.rect().center());
             } else {
                 platform::Form& window = *random_.pick(open);
                 for (const char* name : {"Image1", "Image3", "Image52"}) {
                     const auto& controls = window.layout().controls;
                     if (&window != &main && std::any_of(controls.begin(), controls.end(), [name](const auto& c) { return c.name == name; })) {
-                        platform::Image& close = window.image(name);
+                        auto& close = *window.findChild<platform::Image*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
                         lastKind_ += std::string(" of ") + window.layout().name.data() + "." + name;
                         click(close, close.rect().center());
                         break;
@@ -348,23 +348,21 @@ private:
         } else {  // the keyboard window's keys, now and then all of them
             windows::KeyboardWindow* keyboard = forms_->keyboardWindow.ifLoaded();
             if (!keyboard) {
-                click(Main().label("Label6"), Main().label("Label6").rect().center());
+                click(Main().keyboardMenu, Main().keyboardMenu.rect().center());
                 return;
             }
-            std::vector<std::string_view> keys;
-            for (const auto& c : keyboard->layout().controls)
-                if (!c.glyphCode.empty()) keys.push_back(c.name);
+            std::vector<platform::Image*> keys = keyboard->letterKeys;
             if (keys.empty()) return;
             if (random_.chance(10)) {
                 lastKind_ += " (all)";
                 steps_ = static_cast<int>(keys.size());
-                for (auto name : keys) {
+                for (platform::Image* key : keys) {
                     if (!forms_->keyboardWindow.ifLoaded()) break;
-                    click(keyboard->image(name), keyboard->image(name).rect().center());
+                    click(*key, key->rect().center());
                 }
             } else {
-                auto name = random_.pick(keys);
-                click(keyboard->image(name), keyboard->image(name).rect().center());
+                platform::Image* key = random_.pick(keys);
+                click(*key, key->rect().center());
             }
         }
     }
@@ -374,7 +372,7 @@ private:
         windows::MainWindow* main = forms_->mainWindow.ifLoaded();
         if (!main) return;
         const QString text = main->searchBox.text();
-        const int row = main->wordList.listIndex();
+        const int row = main->wordList.currentRow();
         if (main != lastMain_) {
             searchLast_ = true;  // a new main window: an empty box, no row
         } else if (text != lastText_) {
@@ -394,7 +392,7 @@ private:
         lastText_ = text;
         lastRow_ = row;
         lastMeaning_ = main->meaningBox.text();
-        lastOrigin_ = main->originLabel.caption();
+        lastOrigin_ = main->originLabel.text();
     }
 
     void Check() {
@@ -407,22 +405,22 @@ private:
 
         windows::MainWindow* main = forms_->mainWindow.ifLoaded();
         if (!main) return;
-        const int row = main->wordList.listIndex();
+        const int row = main->wordList.currentRow();
         if (searchLast_) {
-            const int answer = main->wordList.findString(main->searchBox.text());
+            const int answer = main->wordList.findPrefix(main->searchBox.text());
             if (row != answer)
                 Violation("selected row " + std::to_string(row) + ", the list search says " + std::to_string(answer) +
                           " for \"" + main->searchBox.text().left(40).toStdString() + "\" (last input: " + lastKind_ + ")");
         }
         const core::Displays shown = core::selectionLookup(static_cast<std::int16_t>(row));
         if (main->meaningBox.text() != platform::glyphText(shown.meaning)) Violation("the meaning is not row " + std::to_string(row) + "'s");
-        if (main->originLabel.caption() != platform::glyphText(shown.origin)) Violation("the origin is not row " + std::to_string(row) + "'s");
+        if (main->originLabel.text() != platform::glyphText(shown.origin)) Violation("the origin is not row " + std::to_string(row) + "'s");
 
         if (windows::MagnifierWindow* magnifier = forms_->magnifierWindow.ifLoaded();
             magnifier && magnifier == magnifier_ &&
-            (magnifier->largeMeaning.text() != magnifierMeaning_ || magnifier->largeOrigin.text() != magnifierOrigin_))
-            Violation("the magnifier holds \"" + magnifier->largeMeaning.text().toStdString() + "\" / \"" +
-                      magnifier->largeOrigin.text().toStdString() + "\", it copied \"" + magnifierMeaning_.toStdString() +
+            (magnifier->meaningBox.text() != magnifierMeaning_ || magnifier->originBox.text() != magnifierOrigin_))
+            Violation("the magnifier holds \"" + magnifier->meaningBox.text().toStdString() + "\" / \"" +
+                      magnifier->originBox.text().toStdString() + "\", it copied \"" + magnifierMeaning_.toStdString() +
                       "\" / \"" + magnifierOrigin_.toStdString() + "\"");
     }
 

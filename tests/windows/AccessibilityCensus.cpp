@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     windows::registerProgramFonts();
     const bool verbose = argc > 1 && std::strcmp(argv[1], "-v") == 0;
     windows::Forms forms;
-    forms.mainWindow().wordList.setListIndex(0);
+    forms.mainWindow().wordList.selectRow(0);
     for (const layouts::WindowRow& row : layouts::kWindowRows) Count(row.shortName, forms.open(row), verbose);
     return 0;
 }

@@ -63,8 +63,8 @@ std::string Snapshot(Program& program) {
     auto& forms = program.forms;
     for (const layouts::WindowRow& row : layouts::kWindowRows) window(row.shortName, forms.ifLoaded(row));
     if (auto* main = forms.mainWindow.ifLoaded())
-        out << "search=" << main->searchBox.text().toStdString() << " row=" << main->wordList.listIndex() << ' ';
-    if (auto* magnifier = forms.magnifierWindow.ifLoaded()) out << "size=" << magnifier->largeMeaning.fontSize() << ' ';
+        out << "search=" << main->searchBox.text().toStdString() << " row=" << main->wordList.currentRow() << ' ';
+    if (auto* magnifier = forms.magnifierWindow.ifLoaded()) out << "size=" << magnifier->meaningBox.fontSize() << ' ';
     out << "quits=" << program.quits << " opened=" << program.shell.opened.size();
     return out.str();
 }
@@ -164,9 +164,9 @@ TEST(Accessibility, ControlsHaveTheirRoleAndName) {
 
 TEST(Accessibility, LetterKeysAreNamedByTheirBengaliLetterEachOnce) {
     Program program;
-    platform::Form& keys = open(program, "Form2");
-    EXPECT_EQ(Accessible(keys.image("Image1")).text(QAccessible::Name), QStringLiteral("অ"));
-    EXPECT_EQ(Accessible(keys.image("Image19")).text(QAccessible::Name), QStringLiteral("ন"));
+    auto& keys = static_cast<windows::KeyboardWindow&>(open(program, "Form2"));
+    EXPECT_EQ(Accessible(keys.letterKey("A")).text(QAccessible::Name), QStringLiteral("অ"));
+    EXPECT_EQ(Accessible(keys.letterKey("b")).text(QAccessible::Name), QStringLiteral("ন"));
     std::vector<QString> names;
     for (auto* key : Buttons(keys)) names.push_back(Accessible(*key).text(QAccessible::Name));
     std::sort(names.begin(), names.end());
@@ -181,7 +181,7 @@ TEST(Accessibility, RowsBoxesAndOriginReadInUnicodeAfterASearch) {
     open(program, "Form1");
     main.searchBox.setText(QString());
     Type(*main.searchBox.lineEdit(), QStringLiteral("AwK"));
-    ASSERT_EQ(main.wordList.listIndex(), 0);
+    ASSERT_EQ(main.wordList.currentRow(), 0);
     EXPECT_EQ(main.meaningBox.text(), QStringLiteral("A‡K¬‡k: webv cwikÖ‡g"));
 
     QAccessibleInterface* list = Accessible(main).child(Accessible(main).indexOfChild(&Accessible(main.wordList)));
@@ -209,10 +209,10 @@ TEST(Accessibility, RowsBoxesAndOriginReadInUnicodeAfterASearch) {
     EXPECT_EQ(Accessible(*main.meaningBox.editor()).text(QAccessible::Description),
               QStringLiteral("Origin: চর্যাপদ এর ব্যাকরণ"));
 
-    PressByAction(main.image("Image2"));  // the magnifier, with the meaning and origin
+    PressByAction(main.magnifierButton);  // the magnifier, with the meaning and origin
     windows::MagnifierWindow& boxes = program.forms.magnifierWindow();
-    EXPECT_EQ(Accessible(*boxes.largeMeaning.editor()).text(QAccessible::Value), QStringLiteral("অক্লেশে: বিনা পরিশ্রমে"));
-    EXPECT_EQ(Accessible(*boxes.largeOrigin.editor()).text(QAccessible::Value), QStringLiteral("চর্যাপদ এর ব্যাকরণ"));
+    EXPECT_EQ(Accessible(*boxes.meaningBox.editor()).text(QAccessible::Value), QStringLiteral("অক্লেশে: বিনা পরিশ্রমে"));
+    EXPECT_EQ(Accessible(*boxes.originBox.editor()).text(QAccessible::Value), QStringLiteral("চর্যাপদ এর ব্যাকরণ"));
 }
 
 struct CaptionCase {
@@ -239,7 +239,7 @@ TEST(Accessibility, HeadingsNameTheControlsUnderThem) {
         ASSERT_NE(control, nullptr) << c.control;
         if (auto* box = qobject_cast<platform::TextBox*>(control)) control = box->editor();
         QAccessibleInterface& controlIface = Accessible(*control);
-        QAccessibleInterface& captionIface = Accessible(form.label(c.caption));
+        QAccessibleInterface& captionIface = Accessible(Control<platform::Label>(form, c.caption));
         const auto labels = controlIface.relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1) << c.window << ' ' << c.control;
         EXPECT_EQ(labels.front().first, &captionIface) << c.window << ' ' << c.control;
@@ -368,7 +368,7 @@ TEST(KeyboardFocus, TabReachesEveryButtonAfterTheBoxesAndShiftTabGoesBack) {
 
 TEST(KeyboardFocus, TheKeyboardWindowsKeysAreReachedOnceEachRoundFromTheTopRow) {
     Program program;
-    platform::Form& keys = open(program, "Form2");
+    auto& keys = static_cast<windows::KeyboardWindow&>(open(program, "Form2"));
     Activate(keys);
     std::vector<std::string> seen;
     for (int i = 0; i < 52; ++i) {
@@ -393,15 +393,15 @@ TEST(KeyboardFocus, MouseClicksNeverMoveTheFocus) {
     open(program, "Form1");
     QWidget* search = main.searchBox.editor();
     ASSERT_EQ(main.focusWidget(), search);
-    click(main.label("Label3"));  // minimise, then back
+    click(main.minimiseButton);  // minimise, then back
     main.showNormal();
-    click(main.image("Image2"));  // the magnifier
+    click(main.magnifierButton);  // the magnifier
     EXPECT_EQ(main.focusWidget(), search);
-    platform::Form& keys = program.forms.keyboardWindow();
+    windows::KeyboardWindow& keys = program.forms.keyboardWindow();
     keys.present();
     QWidget* keyFocus = keys.focusWidget();  // its first key
-    click(keys.image("Image19"));
-    click(keys.image("Image1"));
+    click(keys.letterKey("b"));
+    click(keys.letterKey("A"));
     EXPECT_EQ(keys.focusWidget(), keyFocus);
     EXPECT_EQ(main.focusWidget(), search);
     EXPECT_EQ(main.searchBox.text(), QStringLiteral("KibA"));  // the keys still write into it
@@ -452,8 +452,8 @@ TEST(KeyboardKeys, EscapeInATextBoxStillClosesTheWindow) {
 TEST(KeyboardKeys, AHeldKeyPressesOnce) {
     Program program;
     open(program, "Form1");
-    platform::Form& keys = open(program, "Form2");
-    platform::ClickableControl& key = keys.image("Image1");
+    auto& keys = static_cast<windows::KeyboardWindow&>(open(program, "Form2"));
+    platform::ClickableControl& key = keys.letterKey("A");
     key.setFocus(Qt::TabFocusReason);
     QTest::keyClick(&key, Qt::Key_Space);
     QTest::keyEvent(QTest::Press, &key, Qt::Key_Space, Qt::NoModifier);  // not a repeat: presses
@@ -464,10 +464,11 @@ TEST(KeyboardKeys, AHeldKeyPressesOnce) {
 
 TEST(KeyboardFocus, TheFocusedButtonShowsAMark) {
     Program program;
-    platform::Form& exit = open(program, "Form9");
+    auto& exit = static_cast<windows::ExitWindow&>(open(program, "Form9"));
     Activate(exit);
-    for (const char* name : {"Image1", "Image2"}) {
-        platform::ClickableControl& button = exit.image(name);
+    for (platform::ClickableControl* yesOrNo : {&exit.yesButton, &exit.noButton}) {
+        platform::ClickableControl& button = *yesOrNo;
+        const std::string name = button.toolTip().toStdString();
         exit.setFocus();
         const QImage plain = button.grab().toImage();
         button.setFocus(Qt::TabFocusReason);
@@ -481,8 +482,8 @@ TEST(KeyboardFocus, TheFocusedButtonShowsAMark) {
 
 TEST(AccessibilityBadInput, PressingAButtonOfAClosingWindowDoesNothing) {
     Program program;
-    platform::Form& help = open(program, "Form4");
-    QAccessibleInterface& link = Accessible(help.label("Label10"));
+    auto& help = static_cast<windows::HelpWindow&>(open(program, "Form4"));
+    QAccessibleInterface& link = Accessible(help.onlineTermsLink);
     help.unload();  // hidden at once, destroyed later
     const std::string before = Snapshot(program);
     link.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -493,8 +494,8 @@ TEST(AccessibilityBadInput, PressingAButtonOfAClosingWindowDoesNothing) {
 
 TEST(AccessibilityBadInput, APressQueuedBeforeTheWindowIsDestroyedIsDropped) {
     Program program;
-    platform::Form& terms = open(program, "Form5");
-    QAccessibleInterface& close = Accessible(terms.image("Image3"));
+    auto& terms = static_cast<windows::TermsWindow&>(open(program, "Form5"));
+    QAccessibleInterface& close = Accessible(terms.closeButton);
     const QAccessible::Id id = QAccessible::uniqueId(&close);
     close.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     terms.unload();
@@ -508,22 +509,22 @@ TEST(AccessibilityBadInput, AKeyPressedWithoutTheMainWindowLoadsItLikeAClick) {
     Program pressed, clicked;
     pressed.forms.keyboardWindow().present();
     clicked.forms.keyboardWindow().present();
-    PressByAction(pressed.forms.keyboardWindow().image("Image1"));
-    click(clicked.forms.keyboardWindow().image("Image1"));
+    PressByAction(pressed.forms.keyboardWindow().letterKey("A"));
+    click(clicked.forms.keyboardWindow().letterKey("A"));
     EXPECT_EQ(Snapshot(pressed), Snapshot(clicked));
     EXPECT_EQ(pressed.forms.mainWindow().searchBox.text(), QStringLiteral("A"));
 }
 
 TEST(AccessibilityBadInput, RapidRepeatedPressesEachCountOnceWhileTheWindowIsThere) {
     Program program;
-    platform::Form& keys = open(program, "Form2");
-    QAccessibleActionInterface* key = Accessible(keys.image("Image1")).actionInterface();
+    auto& keys = static_cast<windows::KeyboardWindow&>(open(program, "Form2"));
+    QAccessibleActionInterface* key = Accessible(keys.letterKey("A")).actionInterface();
     for (int i = 0; i < 5; ++i) key->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     EXPECT_EQ(program.forms.mainWindow().searchBox.text(), QStringLiteral("KiAAAAA"));
 
-    platform::Form& exit = open(program, "Form9");
-    QAccessibleActionInterface* yes = Accessible(exit.image("Image1")).actionInterface();
+    auto& exit = static_cast<windows::ExitWindow&>(open(program, "Form9"));
+    QAccessibleActionInterface* yes = Accessible(exit.yesButton).actionInterface();
     for (int i = 0; i < 5; ++i) yes->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     destroyUnloaded();

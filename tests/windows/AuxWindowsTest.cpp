@@ -5,6 +5,7 @@
 #include "platform/GlyphText.h"
 #include "windows/MainWindow.h"
 #include "windows/KeyboardWindow.h"
+#include "windows/MagnifierWindow.h"
 #include "windows/WhoWeAreWindow.h"
 #include "windows/HelpWindow.h"
 #include "windows/TermsWindow.h"
@@ -36,7 +37,7 @@ struct KeyboardRun {
         main.present();
         keyboard.present();
     }
-    void press(const char* key) { click(keyboard.image(key)); }
+    void type(const char* glyphCode) { click(keyboard.letterKey(glyphCode)); }
 };
 
 }  // namespace
@@ -45,14 +46,14 @@ TEST(Keyboard, KeysBuildTheSearchTextAndSearchAfterEachKey) {
     KeyboardRun run;
     QSignalSpy searches(&run.main.searchBox, &platform::TextBox::changed);
     struct Step {
-        const char* key;
+        const char* key;  // the glyph code the key types
         const char* text;
         int row;
     };
-    for (const Step& step : {Step{"Image14", "K", 8}, Step{"Image2", "KAv", -1}, Step{"Image3", "KAvB", -1}}) {
-        run.press(step.key);
+    for (const Step& step : {Step{"K", "K", 8}, Step{"Av", "KAv", -1}, Step{"B", "KAvB", -1}}) {
+        run.type(step.key);
         EXPECT_EQ(run.main.searchBox.text(), QString::fromLatin1(step.text)) << step.key;
-        EXPECT_EQ(run.main.wordList.listIndex(), step.row) << step.key;
+        EXPECT_EQ(run.main.wordList.currentRow(), step.row) << step.key;
     }
     EXPECT_EQ(searches.count(), 3);
     EXPECT_EQ(run.main.searchBox.text().size(), 4);
@@ -62,7 +63,7 @@ struct InsertCase {
     const char* label;
     QString before;
     int selectionStart, selectionLength;  // a caret when the length is 0
-    const char* key;
+    const char* key;  // the glyph code the key types
     QString after;
     int caretAfter;
 };
@@ -77,7 +78,7 @@ TEST_P(KeyInsertion, ReplacesTheSelectionAndLeavesTheCaretAfterIt) {
     if (GetParam().selectionLength > 0) edit.setSelection(GetParam().selectionStart, GetParam().selectionLength);
     else edit.setCursorPosition(GetParam().selectionStart);
     QWidget* focusBefore = QApplication::focusWidget();
-    run.press(GetParam().key);
+    run.type(GetParam().key);
     EXPECT_EQ(edit.text(), GetParam().after);
     EXPECT_EQ(edit.cursorPosition(), GetParam().caretAfter);
     EXPECT_FALSE(edit.hasSelectedText());
@@ -86,21 +87,20 @@ TEST_P(KeyInsertion, ReplacesTheSelectionAndLeavesTheCaretAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyInsertion,
-    testing::Values(InsertCase{"MidText", "Kj", 1, 0, "Image19", "Kbj", 2},
-                    InsertCase{"WholeSelection", "Gwjqvm", 0, 6, "Image1", "A", 1},
-                    InsertCase{"PartSelection", "ABCD", 1, 2, "Image2", "AAvD", 3},
-                    InsertCase{"TwoCharacterKeyEndsInBlank", "Wvm", 3, 0, "Image37", "Wvm_ ", 5},
-                    InsertCase{"GraveAccent", "", 0, 0, "Image18", "`", 1}),
+    testing::Values(InsertCase{"MidText", "Kj", 1, 0, "b", "Kbj", 2},
+                    InsertCase{"WholeSelection", "Gwjqvm", 0, 6, "A", "A", 1},
+                    InsertCase{"PartSelection", "ABCD", 1, 2, "Av", "AAvD", 3},
+                    InsertCase{"TwoCharacterKeyEndsInBlank", "Wvm", 3, 0, "_ ", "Wvm_ ", 5},
+                    InsertCase{"GraveAccent", "", 0, 0, "`", "`", 1}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Keyboard, EveryLetterKeyTypesItsOwnCode) {
     KeyboardRun run;
     std::set<QString> codes;
-    for (const auto& entry : run.keyboard.layout().controls) {
-        if (entry.glyphCode.empty()) continue;
+    for (platform::Image* key : run.keyboard.letterKeys) {
         run.main.searchBox.setText(QString());
-        click(run.keyboard.image(entry.name));
-        EXPECT_EQ(run.main.searchBox.text(), glyphText(entry.glyphCode)) << entry.name;
+        click(*key);
+        EXPECT_EQ(run.main.searchBox.text(), glyphText(key->glyphCode())) << key->objectName().toStdString();
         codes.insert(run.main.searchBox.text());
     }
     EXPECT_EQ(codes.size(), 50u);
@@ -108,57 +108,83 @@ TEST(Keyboard, EveryLetterKeyTypesItsOwnCode) {
 
 TEST(Keyboard, ClearEmptiesTheSearchAndTheDisplays) {
     KeyboardRun run;
-    run.press("Image14");
-    EXPECT_EQ(run.main.wordList.listIndex(), 8);
-    run.press("Image51");
+    run.type("K");
+    EXPECT_EQ(run.main.wordList.currentRow(), 8);
+    click(run.keyboard.clearKey);
     EXPECT_TRUE(run.main.searchBox.text().isEmpty());
-    EXPECT_EQ(run.main.wordList.listIndex(), -1);
+    EXPECT_EQ(run.main.wordList.currentRow(), -1);
     EXPECT_TRUE(run.main.meaningBox.text().isEmpty());
-    EXPECT_TRUE(run.main.originLabel.caption().isEmpty());
+    EXPECT_TRUE(run.main.originLabel.text().isEmpty());
     QSignalSpy searches(&run.main.searchBox, &platform::TextBox::changed);
-    run.press("Image51");  // already empty: stays empty, nothing to search
+    click(run.keyboard.clearKey);  // already empty: stays empty, nothing to search
     EXPECT_TRUE(run.main.searchBox.text().isEmpty());
     EXPECT_EQ(searches.count(), 0);
 }
 
 TEST(Keyboard, CloseKeyLeavesTheSearchAsItWas) {
     KeyboardRun run;
-    run.press("Image41");
-    run.press("Image26");
+    run.type("G");
+    run.type("j");
     const QString text = run.main.searchBox.text();
-    const int row = run.main.wordList.listIndex();
-    run.press("Image52");
+    const int row = run.main.wordList.currentRow();
+    click(run.keyboard.closeButton);
     EXPECT_FALSE(run.program.forms.keyboardWindow.isLoaded());
     EXPECT_EQ(run.main.searchBox.text(), text);
-    EXPECT_EQ(run.main.wordList.listIndex(), row);
+    EXPECT_EQ(run.main.wordList.currentRow(), row);
 }
 
 TEST(Keyboard, AKeyLoadsTheMainWindowWithoutShowingIt) {
     Program program;
     windows::KeyboardWindow& keyboard = program.forms.keyboardWindow();
     keyboard.present();
-    click(keyboard.image("Image1"));
+    click(keyboard.letterKey("A"));
     ASSERT_TRUE(program.forms.mainWindow.isLoaded());
     EXPECT_FALSE(program.forms.mainWindow().isVisible());
     EXPECT_EQ(program.forms.mainWindow().searchBox.text(), "A");
-    EXPECT_EQ(program.forms.mainWindow().wordList.listIndex(), 0);
+    EXPECT_EQ(program.forms.mainWindow().wordList.currentRow(), 0);
+}
+
+// Every keyboard the program creates is connected to the search box: one
+// opened again after a close types there too, and once.
+TEST(Keyboard, AReopenedKeyboardTypesIntoTheSearchBoxOnce) {
+    KeyboardRun run;
+    run.type("K");
+    click(run.keyboard.closeButton);
+    destroyUnloaded();
+    windows::KeyboardWindow& again = run.program.forms.keyboardWindow();
+    again.present();
+    click(again.letterKey("j"));
+    click(again.letterKey("j"));
+    EXPECT_EQ(run.main.searchBox.text(), QStringLiteral("Kjj"));
+    click(again.clearKey);
+    EXPECT_TRUE(run.main.searchBox.text().isEmpty());
+}
+
+// A magnifier opened other than by the main window's picture starts with
+// the main window's meaning.
+TEST(Magnifier, OpenedAloneStartsWithTheMainWindowsMeaning) {
+    Program program;
+    windows::MainWindow& main = program.forms.mainWindow();
+    main.wordList.selectRow(4);
+    EXPECT_EQ(program.forms.magnifierWindow().meaningBox.text(), main.meaningBox.text());
+    EXPECT_FALSE(main.meaningBox.text().isEmpty());
 }
 
 TEST(Keyboard, ToolTipsOnlyOnClearAndClose) {
     Program program;
     windows::KeyboardWindow& keyboard = program.forms.keyboardWindow();
-    EXPECT_EQ(keyboard.image("Image51").toolTip(), "Delate ");
-    EXPECT_EQ(keyboard.image("Image52").toolTip(), "Close");
-    EXPECT_TRUE(keyboard.image("Image14").toolTip().isEmpty());
+    EXPECT_EQ(keyboard.clearKey.toolTip(), "Delate ");
+    EXPECT_EQ(keyboard.closeButton.toolTip(), "Close");
+    EXPECT_TRUE(keyboard.letterKey("K").toolTip().isEmpty());
 }
 
 TEST(HelpWindow, LinksHandTheirAddressToTheDesktopEachClick) {
     Program program;
     windows::HelpWindow& help = program.forms.helpWindow();
     help.present();
-    click(help.label("Label10"));
-    click(help.label("Label10"));
-    click(help.label("Label12"));
+    click(help.onlineTermsLink);
+    click(help.onlineTermsLink);
+    click(help.updateLink);
     const std::string terms(layouts::kOnlineTermsAddress), update(layouts::kProductUpdateAddress);
     EXPECT_EQ(program.shell.opened, (std::vector<std::string>{terms, terms, update}));
     EXPECT_FALSE(help.isBusy());
@@ -173,7 +199,7 @@ TEST(HelpWindow, ThePointerIsBusyWhileTheDesktopOpensTheLink) {
     } shell;
     windows::Forms forms(shell, [] {});
     shell.help = &forms.helpWindow();
-    click(forms.helpWindow().label("Label12"));
+    click(forms.helpWindow().updateLink);
     EXPECT_TRUE(shell.busyDuringOpen);
     EXPECT_FALSE(forms.helpWindow().isBusy());
 }
@@ -181,30 +207,30 @@ TEST(HelpWindow, ThePointerIsBusyWhileTheDesktopOpensTheLink) {
 TEST(HelpWindow, LinksLightUpAndResetToBlack) {
     Program program;
     windows::HelpWindow& help = program.forms.helpWindow();
-    platform::Label& update = help.label("Label12");
-    platform::Label& terms = help.label("Label10");
-    const std::uint32_t initial = update.foreColor();
+    platform::Label& update = help.updateLink;
+    platform::Label& terms = help.onlineTermsLink;
+    const QColor initial = update.textColour();
     EXPECT_TRUE(update.font().underline());
 
     MoveOver(update);
-    EXPECT_EQ(update.foreColor(), 0x004000u);
-    EXPECT_EQ(terms.foreColor(), initial);  // the other link is not touched
-    MoveOver(help.label("Label11"));  // another label resets nothing
-    EXPECT_EQ(update.foreColor(), 0x004000u);
+    EXPECT_EQ(update.textColour(), QColor(0x00, 0x40, 0x00));
+    EXPECT_EQ(terms.textColour(), initial);  // the other link is not touched
+    MoveOver(Control<platform::Label>(help, "Label11"));  // another label resets nothing
+    EXPECT_EQ(update.textColour(), QColor(0x00, 0x40, 0x00));
     MoveOver(help, {20, 470});
-    EXPECT_EQ(update.foreColor(), 0x000000u);
-    EXPECT_EQ(terms.foreColor(), 0x000000u);
+    EXPECT_EQ(update.textColour(), QColor(Qt::black));
+    EXPECT_EQ(terms.textColour(), QColor(Qt::black));
 
-    click(help.image("Image1"));
+    click(help.closeButton);
     destroyUnloaded();
-    EXPECT_EQ(program.forms.helpWindow().label("Label12").foreColor(), initial);
+    EXPECT_EQ(program.forms.helpWindow().updateLink.textColour(), initial);
 }
 
 TEST(TermsWindow, DisclaimerIsReadOnlyAndCopiesWithItsLineBreaks) {
     Program program;
     windows::TermsWindow& terms = program.forms.termsWindow();
     terms.present();
-    platform::MultiLineTextBox& box = terms.multiLineTextBox("Text1");
+    platform::MultiLineTextBox& box = terms.disclaimerBox;
     const QString laidOut = box.text();
     EXPECT_TRUE(laidOut.startsWith("Disclaimer of Warranty.\r\n"));
     EXPECT_EQ(laidOut.size(), 1450);
@@ -232,15 +258,15 @@ TEST(TermsWindow, OpensScrolledToTheTopEveryTime) {
     Program program;
     windows::TermsWindow* terms = &program.forms.termsWindow();
     terms->present();
-    QScrollBar* bar = terms->multiLineTextBox("Text1").plainTextEdit()->verticalScrollBar();
+    QScrollBar* bar = terms->disclaimerBox.plainTextEdit()->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);  // 37 lines need the scroll bar
     EXPECT_EQ(bar->value(), 0);
     bar->setValue(bar->maximum());
-    click(terms->image("Image3"));
+    click(terms->closeButton);
     destroyUnloaded();
     terms = &program.forms.termsWindow();
     terms->present();
-    EXPECT_EQ(terms->multiLineTextBox("Text1").plainTextEdit()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(terms->disclaimerBox.plainTextEdit()->verticalScrollBar()->value(), 0);
 }
 
 // Whatever the box's state before the load, the load brings its view and its
@@ -256,7 +282,7 @@ TEST(TermsWindow, LoadPutsTheDisclaimerBoxAtItsFirstLine) {
         SCOPED_TRACE(name);
         Program program;
         windows::TermsWindow terms(program.forms);
-        QPlainTextEdit& box = *terms.multiLineTextBox("Text1").plainTextEdit();
+        QPlainTextEdit& box = *terms.disclaimerBox.plainTextEdit();
         terms.show();
         move(box);
         ASSERT_GT(box.verticalScrollBar()->value(), 0);
@@ -273,11 +299,11 @@ TEST(WhoWeAreWindow, ClosingLeavesTheOtherWindowsAsTheyWere) {
     Type(*main.searchBox.lineEdit(), "ci");
     program.forms.helpWindow().present();
     program.forms.whoWeAreWindow().present();
-    click(program.forms.whoWeAreWindow().label("Label14"));  // static: does nothing
+    click(Control<platform::Label>(program.forms.whoWeAreWindow(), "Label14"));  // static: does nothing
     EXPECT_TRUE(program.forms.whoWeAreWindow.isLoaded());
-    click(program.forms.whoWeAreWindow().image("Image1"));
+    click(program.forms.whoWeAreWindow().closeButton);
     EXPECT_FALSE(program.forms.whoWeAreWindow.isLoaded());
     EXPECT_TRUE(program.forms.helpWindow().isVisible());
     EXPECT_EQ(main.searchBox.text(), "ci");
-    EXPECT_EQ(main.wordList.listIndex(), 39);
+    EXPECT_EQ(main.wordList.currentRow(), 39);
 }

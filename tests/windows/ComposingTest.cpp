@@ -38,7 +38,7 @@ int RowFor(const QString& text) {
     Program program;
     windows::MainWindow& main = OpenActiveMain(program);
     Commit(main, text);
-    return main.wordList.listIndex();
+    return main.wordList.currentRow();
 }
 
 struct ComposeCase {
@@ -58,27 +58,27 @@ TEST(Composing, TheListFollowsTheCompositionAsIfItWereCommitted) {
         Program program;
         windows::MainWindow& main = OpenActiveMain(program);
         Commit(main, c.committed);
-        const int before = main.wordList.listIndex();
+        const int before = main.wordList.currentRow();
         bool moved = false;
         for (const QString& step : c.steps) {
             Compose(main, step);
-            EXPECT_EQ(main.wordList.listIndex(), RowFor(c.committed + step)) << c.what << ": " << step.toStdString();
+            EXPECT_EQ(main.wordList.currentRow(), RowFor(c.committed + step)) << c.what << ": " << step.toStdString();
             EXPECT_EQ(main.searchBox.text(), c.committed) << c.what;
-            moved = moved || main.wordList.listIndex() != before;
+            moved = moved || main.wordList.currentRow() != before;
         }
         EXPECT_TRUE(moved) << c.what;
-        const int composed = main.wordList.listIndex();
+        const int composed = main.wordList.currentRow();
 
         Program cancelled;  // the same composition, then given up
         windows::MainWindow& other = OpenActiveMain(cancelled);
         Commit(other, c.committed);
         for (const QString& step : c.steps) Compose(other, step);
         Compose(other, QString());
-        EXPECT_EQ(other.wordList.listIndex(), before) << c.what << ": cancelled";
+        EXPECT_EQ(other.wordList.currentRow(), before) << c.what << ": cancelled";
 
         Commit(main, c.steps.back());
         EXPECT_EQ(main.searchBox.text(), c.committed + c.steps.back()) << c.what;
-        EXPECT_EQ(main.wordList.listIndex(), composed) << c.what << ": committed";
+        EXPECT_EQ(main.wordList.currentRow(), composed) << c.what << ": committed";
     }
 }
 
@@ -86,14 +86,14 @@ TEST(Composing, TheKeyboardWindowCommitsTheCompositionBeforeItsLetterAndNeverTak
     const int expected = RowFor(QStringLiteral("Ki"));
     Program program;
     windows::MainWindow& main = OpenActiveMain(program);
-    platform::Form& keys = program.forms.keyboardWindow();
+    windows::KeyboardWindow& keys = program.forms.keyboardWindow();
     keys.present();
     EXPECT_EQ(QApplication::activeWindow(), &main);
     Compose(main, QStringLiteral("K"));
-    click(keys.image("Image25"));  // i
+    click(keys.letterKey("i"));
     EXPECT_EQ(main.searchBox.text(), QStringLiteral("Ki"));
     EXPECT_EQ(main.searchBox.composedText(), QStringLiteral("Ki"));
-    EXPECT_EQ(main.wordList.listIndex(), expected);
+    EXPECT_EQ(main.wordList.currentRow(), expected);
     // IBus commits a composition again when the box resets it: once is kept.
     Commit(main, QStringLiteral("K"));
     EXPECT_EQ(main.searchBox.text(), QStringLiteral("Ki"));
@@ -104,9 +104,9 @@ TEST(Composing, TheKeyboardWindowCommitsTheCompositionBeforeItsLetterAndNeverTak
     EXPECT_TRUE(keys.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
 
     Compose(main, QStringLiteral("j"));
-    click(keys.image("Image51"));  // clear: the composition goes with the rest
+    click(keys.clearKey);  // clear: the composition goes with the rest
     EXPECT_EQ(main.searchBox.composedText(), QString());
-    EXPECT_EQ(main.wordList.listIndex(), -1);
+    EXPECT_EQ(main.wordList.currentRow(), -1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/WordTable.h"
 #include "layouts/Palette.h"
+#include "platform/Colours.h"
 #include "platform/GlyphClipboard.h"
 #include "platform/GlyphText.h"
 #include "windows/AllWindows.h"
@@ -26,13 +27,14 @@ using namespace Qt::StringLiterals;
 
 using namespace testing_support;
 using platform::glyphText;
+using platform::toQColor;
 
 namespace {
 
 // The main window as the splash leaves it.
 windows::MainWindow& StartUp(Program& program) {
     program.forms.splashWindow().present();
-    program.forms.splashWindow().timer("Timer1").fire();
+    program.forms.splashWindow().giveWayTimer.fire();
     return program.forms.mainWindow();
 }
 
@@ -40,9 +42,9 @@ QString MeaningOf(int position) { return glyphText(core::meaning(position)); }
 QString OriginOf(int position) { return glyphText(core::origin(position)); }
 
 void ExpectShows(windows::MainWindow& main, int position) {
-    EXPECT_EQ(main.wordList.listIndex(), position);
+    EXPECT_EQ(main.wordList.currentRow(), position);
     EXPECT_EQ(main.meaningBox.text(), position < 0 ? QString() : MeaningOf(position));
-    EXPECT_EQ(main.originLabel.caption(), position < 0 ? QString() : OriginOf(position));
+    EXPECT_EQ(main.originLabel.text(), position < 0 ? QString() : OriginOf(position));
 }
 
 }  // namespace
@@ -51,8 +53,8 @@ TEST(StartUp, SplashGivesWayToTheMainWindowOnce) {
     Program program;
     windows::SplashWindow& splash = program.forms.splashWindow();
     splash.present();
-    EXPECT_EQ(splash.timer("Timer1").interval(), 4000);
-    EXPECT_TRUE(splash.timer("Timer1").isActive());
+    EXPECT_EQ(splash.giveWayTimer.interval(), 4000);
+    EXPECT_TRUE(splash.giveWayTimer.isActive());
     EXPECT_FALSE(program.forms.mainWindow.isLoaded());
 
     // When the main window first shows, the splash is already gone.
@@ -66,7 +68,7 @@ TEST(StartUp, SplashGivesWayToTheMainWindowOnce) {
     } watch;
     watch.onShow = [&] { splashGoneWhenMainShown = !program.forms.splashWindow.isLoaded(); };
     qApp->installEventFilter(&watch);
-    splash.timer("Timer1").fire();
+    splash.giveWayTimer.fire();
     qApp->removeEventFilter(&watch);
 
     EXPECT_TRUE(splashGoneWhenMainShown);
@@ -158,7 +160,7 @@ TEST(MainWindow, ArrowKeysShowEntriesExactlyAsClicks) {
     Program program;
     windows::MainWindow& main = StartUp(program);
     main.wordList.setFocus();
-    main.wordList.setListIndex(0);
+    main.wordList.selectRow(0);
     QTest::keyClick(&main.wordList, Qt::Key_Down);
     ExpectShows(main, 1);
     QTest::keyClick(&main.wordList, Qt::Key_End);
@@ -172,8 +174,8 @@ TEST(MainWindow, ArrowKeysShowEntriesExactlyAsClicks) {
 TEST(MainWindow, OriginLabelDrawsTheAmpersandAsAGlyph) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    main.wordList.setListIndex(39);
-    const QString origin = main.originLabel.caption();
+    main.wordList.selectRow(39);
+    const QString origin = main.originLabel.text();
     ASSERT_TRUE(origin.startsWith(u"d&"));
     const QFontMetricsF metrics(main.originLabel.font());
     const QStringList lines = platform::wrapAtBlanks(origin, metrics, main.originLabel.width());
@@ -183,11 +185,11 @@ TEST(MainWindow, OriginLabelDrawsTheAmpersandAsAGlyph) {
 TEST(MainWindow, LongOriginWrapsAtBlanksInsideTheLabel) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    main.wordList.setListIndex(38);
+    main.wordList.selectRow(38);
     const QFontMetricsF metrics(main.originLabel.font());
-    const QStringList lines = platform::wrapAtBlanks(main.originLabel.caption(), metrics, main.originLabel.width());
+    const QStringList lines = platform::wrapAtBlanks(main.originLabel.text(), metrics, main.originLabel.width());
     EXPECT_GT(lines.size(), 1);
-    EXPECT_EQ(lines.join(u' '), main.originLabel.caption());
+    EXPECT_EQ(lines.join(u' '), main.originLabel.text());
     for (const QString& line : lines) {
         if (line.contains(u' ')) {
             EXPECT_LE(metrics.horizontalAdvance(line), main.originLabel.width()) << line.toStdString();
@@ -198,14 +200,14 @@ TEST(MainWindow, LongOriginWrapsAtBlanksInsideTheLabel) {
 TEST(MenuLabels, LightUpUntilThePointerMovesOverTheBackground) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    platform::Label& posk = main.label("Label6");
-    platform::Label& wwa = main.label("Label7");
+    platform::Label& posk = main.keyboardMenu;
+    platform::Label& wwa = main.whoWeAreMenu;
     EXPECT_FALSE(posk.isOpaque());
-    EXPECT_EQ(posk.foreColor(), layouts::kGreen);
+    EXPECT_EQ(posk.textColour(), toQColor(layouts::kGreen));
 
     MoveOver(posk);
     EXPECT_TRUE(posk.isOpaque());
-    EXPECT_EQ(posk.backColor(), layouts::kDarkGreen);
+    EXPECT_EQ(posk.backgroundColour(), toQColor(layouts::kDarkGreen));
     MoveOver(wwa);  // a fast move across the gap: no move over the background
     EXPECT_TRUE(posk.isOpaque());
     EXPECT_TRUE(wwa.isOpaque());
@@ -213,29 +215,31 @@ TEST(MenuLabels, LightUpUntilThePointerMovesOverTheBackground) {
     EXPECT_TRUE(posk.isOpaque());
 
     MoveOver(main, {20, 500});
-    for (const char* name : {"Label6", "Label7", "Label8", "Label9"}) {
-        EXPECT_FALSE(main.label(name).isOpaque()) << name;
-        EXPECT_EQ(main.label(name).foreColor(), layouts::kGreen) << name;
+    for (platform::Label* menu : {&main.keyboardMenu, &main.whoWeAreMenu, &main.helpMenu, &main.termsMenu}) {
+        const std::string name = menu->text().toStdString();
+        EXPECT_FALSE(menu->isOpaque()) << name;
+        EXPECT_EQ(menu->textColour(), toQColor(layouts::kGreen)) << name;
     }
 }
 
 TEST(MenuLabels, CloseAndMinimiseNeverChangeColour) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    for (const char* name : {"Label2", "Label3"}) {
-        platform::Label& label = main.label(name);
-        const auto before = std::tuple(label.isOpaque(), label.backColor(), label.foreColor());
+    for (platform::Label* button : {&main.exitButton, &main.minimiseButton}) {
+        platform::Label& label = *button;
+        const std::string name = label.toolTip().toStdString();
+        const auto before = std::tuple(label.isOpaque(), label.backgroundColour(), label.textColour());
         MoveOver(label);
         MoveOver(main, {20, 500});
-        EXPECT_EQ(std::tuple(label.isOpaque(), label.backColor(), label.foreColor()), before) << name;
+        EXPECT_EQ(std::tuple(label.isOpaque(), label.backgroundColour(), label.textColour()), before) << name;
     }
 }
 
 TEST(MenuLabels, MinimiseMinimisesOnlyTheMainWindow) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    click(main.label("Label6"));
-    click(main.label("Label3"));
+    click(main.keyboardMenu);
+    click(main.minimiseButton);
     EXPECT_TRUE(main.isMinimized());
     EXPECT_FALSE(program.forms.keyboardWindow().isMinimized());
     EXPECT_TRUE(program.forms.keyboardWindow().isVisible());
@@ -243,6 +247,7 @@ TEST(MenuLabels, MinimiseMinimisesOnlyTheMainWindow) {
 
 struct MenuCase {
     const char* label;
+    std::function<platform::Label&(windows::MainWindow&)> menu;
     std::function<QWidget*(windows::Forms&)> window;
 };
 inline void PrintTo(const MenuCase& c, std::ostream* out) { *out << c.label; }
@@ -252,11 +257,11 @@ class MenuLabelClick : public testing::TestWithParam<MenuCase> {};
 TEST_P(MenuLabelClick, OpensOneWindowHoweverOftenClicked) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    click(main.label(GetParam().label));
+    click(GetParam().menu(main));
     QWidget* first = GetParam().window(program.forms);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
-    click(main.label(GetParam().label));
+    click(GetParam().menu(main));
     EXPECT_EQ(GetParam().window(program.forms), first);
     int shown = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) shown += w->objectName() == first->objectName() && w->isVisible();
@@ -266,76 +271,81 @@ TEST_P(MenuLabelClick, OpensOneWindowHoweverOftenClicked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Labels, MenuLabelClick,
-    testing::Values(MenuCase{"Label6", [](windows::Forms& f) -> QWidget* { return f.keyboardWindow.ifLoaded(); }},
-                    MenuCase{"Label7", [](windows::Forms& f) -> QWidget* { return f.whoWeAreWindow.ifLoaded(); }},
-                    MenuCase{"Label8", [](windows::Forms& f) -> QWidget* { return f.helpWindow.ifLoaded(); }},
-                    MenuCase{"Label9", [](windows::Forms& f) -> QWidget* { return f.termsWindow.ifLoaded(); }},
-                    MenuCase{"Label2", [](windows::Forms& f) -> QWidget* { return f.exitWindow.ifLoaded(); }}),
+    testing::Values(MenuCase{"Keyboard", [](windows::MainWindow& m) -> platform::Label& { return m.keyboardMenu; },
+                             [](windows::Forms& f) -> QWidget* { return f.keyboardWindow.ifLoaded(); }},
+                    MenuCase{"WhoWeAre", [](windows::MainWindow& m) -> platform::Label& { return m.whoWeAreMenu; },
+                             [](windows::Forms& f) -> QWidget* { return f.whoWeAreWindow.ifLoaded(); }},
+                    MenuCase{"Help", [](windows::MainWindow& m) -> platform::Label& { return m.helpMenu; },
+                             [](windows::Forms& f) -> QWidget* { return f.helpWindow.ifLoaded(); }},
+                    MenuCase{"Terms", [](windows::MainWindow& m) -> platform::Label& { return m.termsMenu; },
+                             [](windows::Forms& f) -> QWidget* { return f.termsWindow.ifLoaded(); }},
+                    MenuCase{"Exit", [](windows::MainWindow& m) -> platform::Label& { return m.exitButton; },
+                             [](windows::Forms& f) -> QWidget* { return f.exitWindow.ifLoaded(); }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Magnifier, OpensWithTheCurrentEntryAndLeavesTheMainWindowAsItWas) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    main.wordList.setListIndex(0);
-    click(main.image("Image2"));
+    main.wordList.selectRow(0);
+    click(main.magnifierButton);
     windows::MagnifierWindow& magnifier = program.forms.magnifierWindow();
     EXPECT_TRUE(magnifier.isVisible());
-    EXPECT_EQ(magnifier.largeMeaning.text(), MeaningOf(0));
-    EXPECT_EQ(magnifier.largeOrigin.text(), OriginOf(0));
+    EXPECT_EQ(magnifier.meaningBox.text(), MeaningOf(0));
+    EXPECT_EQ(magnifier.originBox.text(), OriginOf(0));
     ExpectShows(main, 0);
-    EXPECT_DOUBLE_EQ(magnifier.largeMeaning.fontSize(), 14.25);
-    EXPECT_DOUBLE_EQ(magnifier.largeOrigin.fontSize(), 14.25);
+    EXPECT_DOUBLE_EQ(magnifier.meaningBox.fontSize(), 14.25);
+    EXPECT_DOUBLE_EQ(magnifier.originBox.fontSize(), 14.25);
 }
 
 TEST(Magnifier, WithNothingSelectedBothBoxesAreEmpty) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    click(main.image("Image2"));
-    EXPECT_TRUE(program.forms.magnifierWindow().largeMeaning.text().isEmpty());
-    EXPECT_TRUE(program.forms.magnifierWindow().largeOrigin.text().isEmpty());
+    click(main.magnifierButton);
+    EXPECT_TRUE(program.forms.magnifierWindow().meaningBox.text().isEmpty());
+    EXPECT_TRUE(program.forms.magnifierWindow().originBox.text().isEmpty());
 }
 
 TEST(Magnifier, SizePicturesSetFixedSizesUntilReopened) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    main.wordList.setListIndex(3);
-    click(main.image("Image2"));
+    main.wordList.selectRow(3);
+    click(main.magnifierButton);
     windows::MagnifierWindow* magnifier = &program.forms.magnifierWindow();
-    click(magnifier->image("Image3"));
-    EXPECT_DOUBLE_EQ(magnifier->largeMeaning.fontSize(), 14);
-    EXPECT_DOUBLE_EQ(magnifier->largeOrigin.fontSize(), 14);
-    click(magnifier->image("Image2"));
-    click(magnifier->image("Image2"));
-    EXPECT_DOUBLE_EQ(magnifier->largeMeaning.fontSize(), 16);
-    EXPECT_DOUBLE_EQ(magnifier->largeOrigin.fontSize(), 16);
+    click(magnifier->smallerButton);
+    EXPECT_DOUBLE_EQ(magnifier->meaningBox.fontSize(), 14);
+    EXPECT_DOUBLE_EQ(magnifier->originBox.fontSize(), 14);
+    click(magnifier->largerButton);
+    click(magnifier->largerButton);
+    EXPECT_DOUBLE_EQ(magnifier->meaningBox.fontSize(), 16);
+    EXPECT_DOUBLE_EQ(magnifier->originBox.fontSize(), 16);
 
     // Later selections do not follow; the button copies them again, size kept.
-    main.wordList.setListIndex(38);
-    EXPECT_EQ(magnifier->largeMeaning.text(), MeaningOf(3));
-    click(main.image("Image2"));
+    main.wordList.selectRow(38);
+    EXPECT_EQ(magnifier->meaningBox.text(), MeaningOf(3));
+    click(main.magnifierButton);
     EXPECT_EQ(&program.forms.magnifierWindow(), magnifier);
-    EXPECT_EQ(magnifier->largeMeaning.text(), MeaningOf(38));
-    EXPECT_EQ(magnifier->largeOrigin.text(), OriginOf(38));
-    EXPECT_DOUBLE_EQ(magnifier->largeMeaning.fontSize(), 16);
+    EXPECT_EQ(magnifier->meaningBox.text(), MeaningOf(38));
+    EXPECT_EQ(magnifier->originBox.text(), OriginOf(38));
+    EXPECT_DOUBLE_EQ(magnifier->meaningBox.fontSize(), 16);
 
     // Closed and opened again: the layout's size, and the text copied again.
-    click(magnifier->image("Image1"));
+    click(magnifier->closeButton);
     destroyUnloaded();
-    main.wordList.setListIndex(5);
-    click(main.image("Image2"));
-    EXPECT_DOUBLE_EQ(program.forms.magnifierWindow().largeMeaning.fontSize(), 14.25);
-    EXPECT_EQ(program.forms.magnifierWindow().largeMeaning.text(), MeaningOf(5));
+    main.wordList.selectRow(5);
+    click(main.magnifierButton);
+    EXPECT_DOUBLE_EQ(program.forms.magnifierWindow().meaningBox.fontSize(), 14.25);
+    EXPECT_EQ(program.forms.magnifierWindow().meaningBox.text(), MeaningOf(5));
 }
 
 TEST(ExitWindow, NoReturnsToTheProgramAsItWas) {
     Program program;
     windows::MainWindow& main = StartUp(program);
     Type(*main.searchBox.lineEdit(), "DG");
-    click(main.label("Label2"));
+    click(main.exitButton);
     windows::ExitWindow* exit = &program.forms.exitWindow();
-    click(main.label("Label2"));  // a second click leaves one exit window
+    click(main.exitButton);  // a second click leaves one exit window
     EXPECT_EQ(&program.forms.exitWindow(), exit);
-    click(exit->image("Image2"));
+    click(exit->noButton);
     EXPECT_FALSE(program.forms.exitWindow.isLoaded());
     EXPECT_EQ(program.quits, 0);
     EXPECT_EQ(main.searchBox.text(), "DG");
@@ -345,10 +355,10 @@ TEST(ExitWindow, NoReturnsToTheProgramAsItWas) {
 TEST(ExitWindow, YesEndsTheProgramWithEveryWindowOpen) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    for (const char* menu : {"Label6", "Label7", "Label8", "Label9"}) click(main.label(menu));
-    click(main.image("Image2"));
-    click(main.label("Label2"));
-    click(program.forms.exitWindow().image("Image1"));
+    for (platform::Label* menu : {&main.keyboardMenu, &main.whoWeAreMenu, &main.helpMenu, &main.termsMenu}) click(*menu);
+    click(main.magnifierButton);
+    click(main.exitButton);
+    click(program.forms.exitWindow().yesButton);
     EXPECT_EQ(program.quits, 1);
     EXPECT_TRUE(program.forms.hasEnded());
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -378,7 +388,7 @@ TEST(MainWindow, OnScreenKeysAfterUnicodeTypingSearchTheWholeText) {
     windows::MainWindow& main = StartUp(program);
     Type(*main.searchBox.lineEdit(), u"অ"_s);
     ExpectShows(main, 0);
-    click(program.forms.keyboardWindow().image("Image6"));  // the key for cha: "P"
+    click(program.forms.keyboardWindow().letterKey("P"));  // the key for cha
     EXPECT_EQ(main.searchBox.text(), u"অP"_s);
     ExpectShows(main, 1);
 }
@@ -405,8 +415,8 @@ void SelectAllAndCopy(platform::TextBox& box) {
 TEST(Clipboard, GlyphBoxesCopyUnicodeAndTheirCodes) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    main.wordList.setListIndex(4);
-    click(main.image("Image2"));  // the magnifier, with the same entry
+    main.wordList.selectRow(4);
+    click(main.magnifierButton);  // the magnifier, with the same entry
     windows::MagnifierWindow& magnifier = program.forms.magnifierWindow();
     Type(*main.searchBox.lineEdit(), glyphText("AvB\x87jwm"));
     struct Box {
@@ -418,8 +428,8 @@ TEST(Clipboard, GlyphBoxesCopyUnicodeAndTheirCodes) {
     const Box boxes[] = {
         {"search", main.searchBox, u"আইলেসি"_s, QByteArray("AvB\x87jwm")},
         {"meaning", main.meaningBox, u"এসেছি"_s, QByteArray("G\x87mwQ")},
-        {"magnified meaning", magnifier.largeMeaning, u"এসেছি"_s, QByteArray("G\x87mwQ")},
-        {"magnified origin", magnifier.largeOrigin, u"চর্যাপদ এর ব্যাকরণ"_s, QByteArray("Phv\xA9" "c` Gi e\xA8vKiY")},
+        {"magnified meaning", magnifier.meaningBox, u"এসেছি"_s, QByteArray("G\x87mwQ")},
+        {"magnified origin", magnifier.originBox, u"চর্যাপদ এর ব্যাকরণ"_s, QByteArray("Phv\xA9" "c` Gi e\xA8vKiY")},
     };
     for (const Box& b : boxes) {
         Clipboard().clear();
@@ -432,7 +442,7 @@ TEST(Clipboard, GlyphBoxesCopyUnicodeAndTheirCodes) {
 TEST(Clipboard, TermsBoxCopiesItsLatinTextUnchanged) {
     Program program;
     program.forms.termsWindow().present();
-    platform::TextBox& terms = program.forms.termsWindow().textBox("Text1");
+    platform::TextBox& terms = program.forms.termsWindow().disclaimerBox;
     ASSERT_FALSE(terms.text().isEmpty());
     Clipboard().clear();
     SelectAllAndCopy(terms);
@@ -445,7 +455,7 @@ TEST(Clipboard, TermsBoxCopiesItsLatinTextUnchanged) {
 TEST(Clipboard, PasteIntoTheSearchBoxRestoresTheExactCodes) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    main.wordList.setListIndex(15);
+    main.wordList.selectRow(15);
     SelectAllAndCopy(main.meaningBox);
     QTest::keySequence(main.searchBox.lineEdit(), QKeySequence::Paste);
     EXPECT_EQ(main.searchBox.text(), MeaningOf(15));
@@ -507,7 +517,7 @@ TEST(Clipboard, CutFromTheSearchBoxEmptiesItAndClearsTheSelection) {
 TEST(Clipboard, ContextMenuCopyGivesUnicode) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    main.wordList.setListIndex(4);
+    main.wordList.selectRow(4);
     QLineEdit& meaning = *main.meaningBox.lineEdit();
     meaning.selectAll();
     Clipboard().clear();

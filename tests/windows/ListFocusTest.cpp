@@ -50,14 +50,14 @@ TEST(MainWindow, FocusOnTheListSelectsNoRow) {
     for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::ActiveWindowFocusReason}) {
         Program program;
         program.forms.splashWindow().present();
-        program.forms.splashWindow().timer("Timer1").fire();
+        program.forms.splashWindow().giveWayTimer.fire();
         windows::MainWindow& main = program.forms.mainWindow();
         activate(main);
         testing_support::Type(*main.searchBox.lineEdit(), QStringLiteral("zzz"));  // no headword begins so
         main.wordList.setFocus(reason);
         QCoreApplication::processEvents();
         ASSERT_TRUE(main.wordList.hasFocus());
-        EXPECT_EQ(main.wordList.listIndex(), -1) << reason;
+        EXPECT_EQ(main.wordList.currentRow(), -1) << reason;
         EXPECT_EQ(main.meaningBox.text(), QString()) << reason;
     }
 }
@@ -72,7 +72,7 @@ TEST(MainWindow, TheSearchedRowShowsWithoutTheFocus) {
         ASSERT_TRUE(style) << name;
         Program program;
         program.forms.splashWindow().present();
-        program.forms.splashWindow().timer("Timer1").fire();
+        program.forms.splashWindow().giveWayTimer.fire();
         windows::MainWindow& main = program.forms.mainWindow();
         main.wordList.setStyle(style.get());
         // An unfocused selection as Windows' own palette gives it: the pale grey of a window.

@@ -95,7 +95,7 @@ TEST_P(OddSearchText, ShowsMissingGlyphBoxesAndLeavesTheRestAlone) {
     }
 
     // A defined search result: no headword begins with such a text.
-    EXPECT_EQ(main.wordList.listIndex(), -1);
+    EXPECT_EQ(main.wordList.currentRow(), -1);
     EXPECT_EQ(main.meaningBox.text(), QString());
     main.grab();  // the whole window draws
 }

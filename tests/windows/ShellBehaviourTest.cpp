@@ -3,17 +3,16 @@
 #include "NamedWindow.h"
 #include "WindowTestSupport.h"
 
+#include "layouts/WindowLayouts.h"
 #include "platform/Application.h"
-#include "windows/MainWindow.h"
-#include "windows/WhoWeAreWindow.h"
-#include "windows/SplashWindow.h"
-#include "windows/ExitWindow.h"
+#include "windows/AllWindows.h"
 #include "tests/support/TestApplication.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 using namespace testing_support;
@@ -161,8 +160,8 @@ TEST(ExitWindow, MovesOnlyWhilePointerMovesWithAButtonHeld) {
     MoveOver(exit, at + QPoint(3, 0), Qt::LeftButton);
     EXPECT_EQ(run.drags.count(), 1);
     QTest::mouseRelease(&exit, Qt::LeftButton, Qt::NoModifier, at);
-    MoveOver(exit.image("Image1"), {}, Qt::LeftButton);
-    MoveOver(exit.image("Image2"), {}, Qt::LeftButton);
+    MoveOver(run.program.forms.exitWindow().yesButton, {}, Qt::LeftButton);
+    MoveOver(run.program.forms.exitWindow().noButton, {}, Qt::LeftButton);
     EXPECT_EQ(run.drags.count(), 1);
 }
 
@@ -186,7 +185,7 @@ TEST(manualMove, FollowsThePointerUntilTheButtonIsReleased) {
 // Each close picture unloads its own window and nothing else.
 struct CloseCase {
     NamedWindow window;
-    const char* closePicture;
+    std::function<platform::ClickableControl&(windows::Forms&)> closePicture;
 };
 inline void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.window.name; }
 
@@ -197,7 +196,7 @@ TEST_P(ClosePicture, UnloadsOnlyItsWindow) {
     program.forms.mainWindow().present();
     shell::BorderlessWindow& window = GetParam().window.open(program.forms);
     window.present();
-    click(window.image(GetParam().closePicture));
+    click(GetParam().closePicture(program.forms));
     EXPECT_FALSE(GetParam().window.isLoaded(program.forms));
     EXPECT_TRUE(program.forms.mainWindow.isLoaded());
     EXPECT_TRUE(program.forms.mainWindow().isVisible());
@@ -206,8 +205,13 @@ TEST_P(ClosePicture, UnloadsOnlyItsWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ClosePicture,
-    testing::Values(CloseCase{WindowOf("Form2"), "Image52"}, CloseCase{WindowOf("Form3"), "Image1"}, CloseCase{WindowOf("Form4"), "Image1"},
-                    CloseCase{WindowOf("Form5"), "Image3"}, CloseCase{WindowOf("Form9"), "Image2"}, CloseCase{WindowOf("Form10"), "Image1"}),
+    testing::Values(
+        CloseCase{WindowOf("Form2"), [](windows::Forms& f) -> platform::ClickableControl& { return f.keyboardWindow().closeButton; }},
+        CloseCase{WindowOf("Form3"), [](windows::Forms& f) -> platform::ClickableControl& { return f.whoWeAreWindow().closeButton; }},
+        CloseCase{WindowOf("Form4"), [](windows::Forms& f) -> platform::ClickableControl& { return f.helpWindow().closeButton; }},
+        CloseCase{WindowOf("Form5"), [](windows::Forms& f) -> platform::ClickableControl& { return f.termsWindow().closeButton; }},
+        CloseCase{WindowOf("Form9"), [](windows::Forms& f) -> platform::ClickableControl& { return f.exitWindow().noButton; }},
+        CloseCase{WindowOf("Form10"), [](windows::Forms& f) -> platform::ClickableControl& { return f.magnifierWindow().closeButton; }}),
     [](const auto& info) { return std::string(info.param.window.name); });
 
 // The desktop's close (Alt+F4, the taskbar) does what the window's own close does.
@@ -240,7 +244,7 @@ TEST(Reopening, BuildsTheWindowAfreshWithItsOutline) {
     Program program;
     windows::WhoWeAreWindow* first = &program.forms.whoWeAreWindow();
     first->present();
-    click(first->image("Image1"));
+    click(first->closeButton);
     destroyUnloaded();
     windows::WhoWeAreWindow& second = program.forms.whoWeAreWindow();
     EXPECT_FALSE(second.mask().isEmpty());
@@ -258,8 +262,13 @@ TEST(UntrappedErrors, AreReportedAndTheProgramGoesOn) {
     EXPECT_EQ(reported.messages().front(), "property access failed");
 }
 
+// A window's binding of its controls asks for them by layout key.
 TEST(UntrappedErrors, AMissingControlIsAClearError) {
-    Program program;
-    EXPECT_THROW(program.forms.mainWindow().label("Label99"), std::logic_error);
-    EXPECT_THROW(program.forms.mainWindow().image("Label6"), std::logic_error);  // wrong kind
+    struct Binding : shell::BorderlessWindow {
+        Binding() : BorderlessWindow(layouts::form1Layout()) {}
+        using Form::image;
+        using Form::label;
+    } window;
+    EXPECT_THROW(window.label("Label99"), std::logic_error);
+    EXPECT_THROW(window.image("Label6"), std::logic_error);  // wrong kind
 }

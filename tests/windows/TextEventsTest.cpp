@@ -153,10 +153,10 @@ TEST(TextEvents, EveryEditOfTheSearchBoxIsToldAsTheUnicodeCharactersItChanged) {
          },
          {"remove 0 কল", "insert 0 অ", "caret 1", "select -1 -1"}},
         {"a key of the keyboard window", "Kj", 1,
-         [](Program& program, QLineEdit&) { click(program.forms.keyboardWindow().image("Image1")); },
+         [](Program& program, QLineEdit&) { click(program.forms.keyboardWindow().letterKey("A")); },
          {"insert 1 অ", "caret 2"}},
         {"the keyboard window's clear key", "Kj", 1,
-         [](Program& program, QLineEdit&) { click(program.forms.keyboardWindow().image("Image51")); },
+         [](Program& program, QLineEdit&) { click(program.forms.keyboardWindow().clearKey); },
          {"remove 0 কল", "caret 0"}},
     };
     for (const EditCase& c : cases) {
@@ -177,9 +177,9 @@ TEST(TextEvents, EveryEditOfTheSearchBoxIsToldAsTheUnicodeCharactersItChanged) {
 TEST(TextEvents, TheMeaningBoxTellsTheMeaningThatReplacedTheLastOne) {
     Program program;
     windows::MainWindow& main = OpenActiveMain(program);
-    main.wordList.setListIndex(0);  // অকিলেসেঁ: অক্লেশে: বিনা পরিশ্রমে
+    main.wordList.selectRow(0);  // অকিলেসেঁ: অক্লেশে: বিনা পরিশ্রমে
     StartRecording(main.meaningBox.editor());
-    main.wordList.setListIndex(1);
+    main.wordList.selectRow(1);
     const std::vector<std::string> told = StopRecording();
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.front().rfind("remove ", 0), 0u) << told.front();
@@ -199,7 +199,7 @@ TEST(TextEvents, ASearchSelectsARowWithoutMovingTheFocus) {
     const std::vector<std::string> typing = StopRecording();
     for (const std::string& event : typing) EXPECT_NE(event.rfind("focus", 0), 0u) << event;
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&main.wordList);
-    const int row = main.wordList.listIndex();
+    const int row = main.wordList.currentRow();
     ASSERT_GE(row, 0);
     EXPECT_TRUE(list->child(row)->state().selected);
     EXPECT_FALSE(list->child(row)->state().focused);
@@ -295,7 +295,7 @@ TEST(TextEvents, EnteringAListWithNoRowSaysNoWordIsSelected) {
     Program program;
     windows::MainWindow& main = OpenActiveMain(program);
     main.wordList.setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(main.wordList.listIndex(), -1);
+    ASSERT_EQ(main.wordList.currentRow(), -1);
     StartRecording(&main.wordList);
     QAccessibleEvent event(&main.wordList, QAccessible::Focus);
     AsQtRaisesIt(event);

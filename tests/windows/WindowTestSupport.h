@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,15 @@ struct Program {
 
     ~Program() { destroyUnloaded(); }
 };
+
+// A control no window names a member for (a static label), by its layout
+// key, which is its object name.
+template <typename T>
+T& Control(QWidget& window, const char* key) {
+    T* control = window.findChild<T*>(QString::fromLatin1(key), Qt::FindDirectChildrenOnly);
+    if (!control) throw std::logic_error("window " + window.objectName().toStdString() + " has no control " + key);
+    return *control;
+}
 
 inline void click(QWidget& widget, QPoint at = {}) {
     if (at.isNull()) at = widget.rect().center();

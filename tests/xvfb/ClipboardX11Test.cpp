@@ -39,7 +39,7 @@ struct Program {
 
     static windows::MainWindow& StartUp(windows::Forms& forms) {
         forms.splashWindow().present();
-        forms.splashWindow().timer("Timer1").fire();
+        forms.splashWindow().giveWayTimer.fire();
         return forms.mainWindow();
     }
 };
@@ -87,7 +87,7 @@ const QString kCodesType = QString::fromLatin1(platform::kGlyphCodesMimeType);
 
 TEST(X11Clipboard, CopiedMeaningReachesOtherProgramsAsUnicodeAndCodes) {
     Program program;
-    program.main.wordList.setListIndex(4);
+    program.main.wordList.selectRow(4);
     QLineEdit& meaning = *program.main.meaningBox.lineEdit();
     meaning.selectAll();
     QTest::keySequence(&meaning, QKeySequence::Copy);
@@ -119,7 +119,7 @@ TEST(X11Clipboard, CodesFromAnotherProgramPasteBackExactly) {
     ForeignOwner owner(QClipboard::Clipboard, kCodesType, codes);
     QTest::keySequence(&search, QKeySequence::Paste);
     EXPECT_EQ(search.text(), glyphText(core::headword(64)));
-    EXPECT_EQ(program.main.wordList.listIndex(), 64);
+    EXPECT_EQ(program.main.wordList.currentRow(), 64);
 }
 
 TEST(X11Clipboard, UnicodeFromAnotherProgramSearches) {
@@ -128,7 +128,7 @@ TEST(X11Clipboard, UnicodeFromAnotherProgramSearches) {
     QLineEdit& search = *program.main.searchBox.lineEdit();
     QTest::keySequence(&search, QKeySequence::Paste);
     EXPECT_EQ(search.text(), u"জোহা"_s);
-    EXPECT_EQ(program.main.wordList.listIndex(), 15);
+    EXPECT_EQ(program.main.wordList.currentRow(), 15);
 }
 
 TEST(X11Clipboard, MiddleButtonPastesThePrimarySelectionsCodes) {
@@ -137,5 +137,5 @@ TEST(X11Clipboard, MiddleButtonPastesThePrimarySelectionsCodes) {
     QLineEdit& search = *program.main.searchBox.lineEdit();
     QTest::mouseClick(&search, Qt::MiddleButton, Qt::NoModifier, search.rect().center());
     EXPECT_EQ(search.text(), glyphText("\x87Rvnv"));
-    EXPECT_EQ(program.main.wordList.listIndex(), 15);
+    EXPECT_EQ(program.main.wordList.currentRow(), 15);
 }

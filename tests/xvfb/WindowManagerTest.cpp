@@ -71,7 +71,7 @@ TEST_P(WindowManagerMove, FollowsThePointerOnlyWhileTheButtonIsHeld) {
     QListWidgetItem* row = main.wordList.item(3);
     const QPoint rowCentre = main.wordList.viewport()->mapToGlobal(main.wordList.visualItemRect(row).center());
     Pointer(At(rowCentre) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return main.wordList.listIndex() == 3; }, 20000)) << "the click did not arrive";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.wordList.currentRow() == 3; }, 20000)) << "the click did not arrive";
     EXPECT_EQ(PositionOnScreen(main), expected);
 }
 

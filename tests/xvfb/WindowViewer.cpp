@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
     if (row->shortName == "main") {
         forms.mainWindow().searchBox.setText(QStringLiteral("Ki"));
     } else if (row->shortName == "magnifier") {
-        forms.mainWindow().wordList.setListIndex(38);
-        forms.mainWindow().image("Image2").clicked();
+        forms.mainWindow().wordList.selectRow(38);
+        forms.mainWindow().magnifierButton.clicked();
     }
     forms.open(*row).present();
     return app.exec();

@@ -228,7 +228,7 @@ TEST(XDrag, PressAndDragOnALabelLeavesTheWindowWhereItIs) {
     Program program;
     windows::MainWindow& main = program.forms.mainWindow();
     const QPoint start = ShowOnScreen(main);
-    platform::Label& help = main.label("Label8");
+    platform::Label& help = main.helpMenu;
     Drag(help, help.rect().center(), QPoint(60, 40));
     QTest::qWait(100);
     EXPECT_EQ(PositionOnScreen(main), start);

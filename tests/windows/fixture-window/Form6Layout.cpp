@@ -18,7 +18,7 @@ const WindowLayout& form6Layout() {
         .controls = {
             {.kind = ControlKind::Label, .name = "Label1",
              .left = 600, .top = 1200, .width = 3000, .height = 255,
-             .text = "A window of its own", .backStyle = 0},
+             .text = "A window of its own", .transparent = true},
             {.kind = ControlKind::Image, .name = "Image1",
              .left = 360, .top = 1800, .width = 600, .height = 600,
              .toolTip = "Close", .picture = Picture::CloseButton},

@@ -4,11 +4,9 @@
 
 namespace windows {
 
-NoticeWindow::NoticeWindow(Forms&) : BorderlessWindow(layouts::form6Layout()) {
-    connect(&image("Image1"), &platform::Image::clicked, this, &NoticeWindow::closeWindow);
-    bindKey(Qt::Key_Escape, image("Image1"));
+NoticeWindow::NoticeWindow(Forms&) : BorderlessWindow(layouts::form6Layout()), closeButton(image("Image1")) {
+    connect(&closeButton, &platform::Image::clicked, this, &NoticeWindow::unload);
+    bindKey(Qt::Key_Escape, closeButton);
 }
-
-void NoticeWindow::closeWindow() { unload(); }
 
 }  // namespace windows

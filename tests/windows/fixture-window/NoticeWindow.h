@@ -13,8 +13,7 @@ class NoticeWindow : public shell::BorderlessWindow {
 public:
     explicit NoticeWindow(Forms& forms);
 
-private:
-    void closeWindow();
+    platform::Image& closeButton;
 };
 
 }  // namespace windows
