@@ -13,9 +13,7 @@ import os
 import subprocess
 import sys
 
-sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktopdriver import (Desktop, Failure, has_state, press, run_test, selected_child,  # noqa: E402
+from desktopdriver import (Desktop, Failure, has_state, press, run_test, selected_child,
                            text_of, wait_for, window_titles)
 
 KA, LA = "করুণা নাবী", "কল-এল-সাদে"  # the first rows for ক and কল

@@ -11,9 +11,7 @@ import os
 import re
 import sys
 
-sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktopdriver import Desktop, Failure, run_test, wait_for  # noqa: E402
+from desktopdriver import Desktop, Failure, run_test, wait_for
 
 # Each step: a name, the keys pressed (X key names; "type:TEXT" types TEXT),
 # and what Orca must say after them: a list, in that order; a set, in any

@@ -11,10 +11,8 @@ import subprocess
 import sys
 import tempfile
 
-sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktopdriver import Desktop, Failure, run_test, window_titles  # noqa: E402
-from desktopdriver.ending import environment, expect_one_line, run_alone, run_cases  # noqa: E402
+from desktopdriver import Desktop, Failure, run_test, window_titles
+from desktopdriver.ending import environment, expect_one_line, run_alone, run_cases
 
 PROGRAM = sys.argv[1]
 SPLASH = window_titles(sys.argv[2], "splash")["splash"]

@@ -22,11 +22,9 @@ import shutil
 import subprocess
 import sys
 
-sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktopdriver import Desktop, Failure, child, has_state, wait_for, window_titles  # noqa: E402
-from desktopdriver.accessible import role  # noqa: E402
-from desktopdriver.compositor import MAGENTA, Compositor  # noqa: E402
+from desktopdriver import Desktop, Failure, child, has_state, wait_for, window_titles
+from desktopdriver.accessible import role
+from desktopdriver.compositor import MAGENTA, Compositor
 
 PROGRAM, WINDOW_TABLE, REFERENCES, OUT, DESKTOP, RATIO = sys.argv[1:7]
 MODES = sys.argv[7:]

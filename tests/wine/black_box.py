@@ -32,10 +32,8 @@ import re
 import subprocess
 import sys
 
-sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import wine_session  # noqa: E402
-from wine_session import Failure, check, wait_until  # noqa: E402
+import wine_session
+from wine_session import Failure, check, wait_until
 
 SEARCH = "Kj"
 SEARCH_ROW = 9
@@ -72,18 +70,11 @@ class Layouts:
         return tuple(map(int, out.split()))[2:]
 
     def background_point(self, window):
-        """A point of the window's background, clear of every control and of
-        the rounded corners, nearest the window's middle."""
-        width, height = self.size(window)
-        boxes = self.controls(window).values()
-        clear = lambda x, y: all(not (bx - 4 <= x < bx + bw + 4 and by - 4 <= y < by + bh + 4)
-                                 for bx, by, bw, bh in boxes)
-        points = [(x, y) for y in range(30, height - 30, 5) for x in range(30, width - 30, 5)]
-        points.sort(key=lambda p: (p[0] - width / 2) ** 2 + (p[1] - height / 2) ** 2)
-        for x, y in points:
-            if clear(x, y):
-                return x, y
-        raise Failure(f"no background in {window}")
+        """The point of the window's background where a press moves it, as
+        the window table picks it for every desktop's drags."""
+        out = subprocess.run([self.tool, "--background", window], check=True, stdout=subprocess.PIPE,
+                             text=True).stdout
+        return tuple(map(int, out.split()))
 
 
 def centre(box, origin):

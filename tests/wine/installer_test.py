@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The Windows installer and the portable zip under Wine, in a fresh prefix.
 
-  installer_test.py --installer SETUP.exe --zip PORTABLE.zip --run-line run_line.exe
+  tools/python tests/wine/installer_test.py --installer SETUP.exe --zip PORTABLE.zip --run-line run_line.exe
                     --window-table WINDOW_TABLE --out DIR
 
 The installer, run silently as the user, puts the program in the user's own
@@ -29,10 +29,8 @@ import sys
 import tempfile
 import zipfile
 
-sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import wine_session  # noqa: E402
-from wine_session import Failure, check  # noqa: E402
+import wine_session
+from wine_session import Failure, check
 
 PRODUCT = "Pebble's Latin Loan Word Dictionary"
 UNINSTALL_LIST = r"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"

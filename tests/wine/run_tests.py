@@ -6,7 +6,7 @@ box (black_box.py), then a soak of the windows with random input and its
 oracle (tests/soak: EVENTS events, 1,000 unless DICT_WINE_SOAK_EVENTS says,
 from seed DICT_WINE_SOAK_SEED, 1 unless set). One fresh Wine prefix serves all.
 
-  run_tests.py --build BUILD_WINDOWS --host NATIVE_BUILD --source SOURCE_ROOT
+  tools/python tests/wine/run_tests.py --build BUILD_WINDOWS --host NATIVE_BUILD --source SOURCE_ROOT
 """
 import argparse
 import os
@@ -15,9 +15,7 @@ import shutil
 import subprocess
 import sys
 
-sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import wine_session  # noqa: E402
+import wine_session
 
 
 def resources(exe):

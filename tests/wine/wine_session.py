@@ -1,6 +1,9 @@
-"""A private X display with Wine on it, for driving Windows programs as a
-person would: real X input (xdotool), what X shows (xwininfo, the X shape,
-screenshots) and the Windows clipboard as X sees it (xclip).
+"""Wine on a private X display, for driving Windows programs as a person
+would: real X input (xdotool), what X shows (xwininfo, the X shape,
+screenshots) and the Windows clipboard as X sees it (xclip). The display, its
+window manager, the waits and the failures are the desktop driver's
+(tools/desktopdriver); the Wine prefix, Wine's commands and its display
+scale are here.
 
 Every wait has a deadline; nothing here sleeps a fixed time to let something
 happen. X clients that can hang on Wine's windows (xdotool search) are not
@@ -11,20 +14,17 @@ import ctypes
 import os
 import re
 import shutil
-import signal
 import subprocess
 import tempfile
-import time
+
+from desktopdriver import Desktop, Failure, wait_for
+from desktopdriver.processes import end, environment  # noqa: F401 (end: the tests end their programs with it)
 
 DEADLINE = 60.0  # seconds: a loaded machine under Wine is slow, never this slow
 
 # Wine without its Mono and Gecko prompts, and without making desktop entries
 # of this machine's user for an installer's shortcuts.
 WINE_DLL_OVERRIDES = "mscoree,mshtml=;winemenubuilder.exe=d"
-
-
-class Failure(Exception):
-    pass
 
 
 def check(condition, message):
@@ -35,66 +35,35 @@ def check(condition, message):
 
 
 def wait_until(what, probe, deadline=DEADLINE, step=0.1):
-    """probe() until it returns something true; Failure naming `what` at the deadline."""
-    end = time.monotonic() + deadline
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(step)
-
-
-class Display:
-    """A private Xvfb; the server picks its own free display number."""
-
-    def __init__(self, screen="1280x1024x24", dpi=96):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-dpi", str(dpi), "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise Failure("Xvfb did not start")
-        self.name = f":{number}"
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait(timeout=30)
+    """The desktop driver's wait for probe() to return something true: an
+    empty clipboard or file is not yet an answer."""
+    return wait_for(what, lambda: probe() or None, deadline, interval=step)
 
 
 class Session:
-    """Wine on a private display, in the prefix `prefix` (made when missing)."""
+    """Wine on a private desktop (the driver's: a display of its own, with no
+    D-Bus session), in the prefix `prefix` (made when missing)."""
 
-    def __init__(self, prefix, screen="1280x1024x24", dpi=96):
-        self.display = Display(screen, dpi)
-        self.env = dict(os.environ)
-        self.env.update(DISPLAY=self.display.name, WINEPREFIX=os.path.abspath(prefix), WINEDEBUG="-all",
-                        WINEDLLOVERRIDES=WINE_DLL_OVERRIDES, LC_ALL="C.UTF-8")
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.env.pop("XDG_SESSION_TYPE", None)
+    def __init__(self, desktop, prefix):
+        self.desktop = desktop
+        # The desktop's environment, less what would steer a Windows program:
+        # the Linux Qt platform the desktop sets (a Windows Qt would look for
+        # that plugin) and the session's kind.
+        self.env = environment({"WINEPREFIX": os.path.abspath(prefix), "WINEDEBUG": "-all",
+                                "WINEDLLOVERRIDES": WINE_DLL_OVERRIDES, "LC_ALL": "C.UTF-8",
+                                "QT_QPA_PLATFORM": None, "XDG_SESSION_TYPE": None})
         self._x11 = None
-        self._window_manager = None
         if not os.path.isdir(os.path.join(prefix, "drive_c")):
             self.run(["wineboot", "--init"], timeout=300)
         self.run(["wineserver", "--wait"], timeout=300)
 
     def close(self):
         subprocess.run(["wineserver", "--kill"], env=self.env, check=False, timeout=60)
-        if self._window_manager:
-            end(self._window_manager)
-        self.display.close()
 
     def start_window_manager(self):
-        """openbox on the display, as a desktop has one: Wine waits up to two
-        seconds for a window manager to take each window it hides."""
-        self._window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until("the window manager", lambda: "window id" in self.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout)
+        """A window manager on the display, as a desktop has one: Wine waits
+        up to two seconds for a window manager to take each window it hides."""
+        self.desktop.start_window_manager()
 
     # ------------------------------------------------------------ processes
     def run(self, command, timeout=DEADLINE, check=True, text=True, **kwargs):
@@ -207,7 +176,7 @@ class Session:
     def shape(self, ident):
         """The window's X bounding shape as a sorted list of (x, y, w, h)."""
         if self._x11 is None:
-            self._x11 = _X11(self.display.name)
+            self._x11 = _X11(self.desktop.display)
         return self._x11.shape(int(ident, 16))
 
 
@@ -252,24 +221,19 @@ def shape_pixels(rects):
 
 
 @contextlib.contextmanager
-def session(prefix=None, **kwargs):
+def session(prefix=None, screen="1280x1024x24", dpi=96):
+    """A Session on a fresh display of `screen` at `dpi`, in `prefix` (a
+    throwaway one when None); the display and Wine's server end with it.
+    end(program) ends a program started with Session.start."""
     owned = prefix is None
     prefix = prefix or tempfile.mkdtemp(prefix="wine-prefix-")
-    s = Session(prefix, **kwargs)
     try:
-        yield s
+        with Desktop(screen=screen, dpi=dpi, session=False) as desktop:
+            s = Session(desktop, prefix)
+            try:
+                yield s
+            finally:
+                s.close()
     finally:
-        s.close()
         if owned:
             shutil.rmtree(prefix, ignore_errors=True)
-
-
-def end(process, timeout=30):
-    """Ends a program started with Session.start if it is still running."""
-    if process.poll() is None:
-        process.send_signal(signal.SIGTERM)
-        try:
-            process.wait(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()

@@ -11,10 +11,8 @@ import os
 import subprocess
 import sys
 
-sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktopdriver import Desktop, Failure, child, has_state, run_test, text_of, window_titles  # noqa: E402
-from desktopdriver.accessible import role  # noqa: E402
+from desktopdriver import Desktop, Failure, child, has_state, run_test, text_of, window_titles
+from desktopdriver.accessible import role
 
 PROGRAM, WINDOW_TABLE, OUT = sys.argv[1:4]
 

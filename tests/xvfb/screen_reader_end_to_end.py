@@ -4,12 +4,9 @@
 # on-screen keyboard, presses a letter key by its action and reads the search
 # box, then answers the exit confirmation.
 # Usage: screen_reader_end_to_end.py PROGRAM WINDOW_TABLE
-import os
 import sys
 
-sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktopdriver import Desktop, Failure, press, run_test, text_of, window_titles  # noqa: E402
+from desktopdriver import Desktop, Failure, press, run_test, text_of, window_titles
 
 SEARCH_BOX = "Pebble's Search Engine"
 

@@ -1,8 +1,7 @@
-#!/usr/bin/python3
 """Runs a command on a private Xvfb display of its own (Xvfb picks its
 number), then ends the display and whatever else was started for it.
 
-Usage: with_desktop.py [--wm] [--screen WxHxD] [--session] COMMAND [ARGUMENTS...]
+Usage: scripts/with-xvfb [--wm] [--screen WxHxD] [--session] COMMAND [ARGUMENTS...]
   --wm            also a window manager (openbox), as a desktop would have;
                   WITH_WM=openbox in the environment does the same
   --screen WxHxD  the screen's size and depth (default 1024x768x24; or XVFB_SCREEN)
@@ -14,15 +13,13 @@ import argparse
 import os
 import sys
 
-sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from desktopdriver import Desktop, Failure  # noqa: E402
-from desktopdriver.processes import exit_on_signals, run_to_its_end  # noqa: E402
+from desktopdriver import Desktop, Failure
+from desktopdriver.processes import exit_on_signals, run_to_its_end
 
 
 def main():
-    parser = argparse.ArgumentParser(usage="%(prog)s [--wm] [--screen WxHxD] [--session] COMMAND [ARGUMENTS...]",
-                                     allow_abbrev=False)
+    parser = argparse.ArgumentParser(prog="with-xvfb", allow_abbrev=False,
+                                     usage="%(prog)s [--wm] [--screen WxHxD] [--session] COMMAND [ARGUMENTS...]")
     parser.add_argument("--wm", action="store_true", default=os.environ.get("WITH_WM") == "openbox")
     parser.add_argument("--screen", default=os.environ.get("XVFB_SCREEN", "1024x768x24"))
     parser.add_argument("--session", action="store_true")
@@ -38,4 +35,5 @@ def main():
         sys.exit("with-xvfb: %s" % failure)
 
 
-sys.exit(main())
+if __name__ == "__main__":
+    sys.exit(main())

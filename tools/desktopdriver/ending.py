@@ -1,5 +1,4 @@
 """How the program ends where it cannot go on, and a table of such cases."""
-import os
 import subprocess
 
 from .processes import environment  # noqa: F401 (the cases' environments)

@@ -1,9 +1,9 @@
 """A private desktop: an Xvfb display of its own (Xvfb picks a free number
-and tells it through -displayfd), optionally a window manager, and (unless
-session=False) a private D-Bus session with its AT-SPI bus, and a private
-home and XDG_RUNTIME_DIR. This process's environment becomes the desktop's,
-so that pyatspi (imported after start-up) and every process started reach
-this desktop only."""
+and tells it through -displayfd), optionally a window manager (openbox), and
+(unless session=False) a private D-Bus session with its AT-SPI bus, and a
+private home and XDG_RUNTIME_DIR. This process's environment becomes the
+desktop's, so that pyatspi (imported after start-up) and every process
+started reach this desktop only."""
 import os
 import re
 import select
@@ -16,8 +16,11 @@ from .waiting import Failure, wait_for
 
 
 class Desktop:
-    def __init__(self, screen="1024x768x24", window_manager=False, session=True, **environment):
+    def __init__(self, screen="1024x768x24", window_manager=False, session=True, dpi=None, **environment):
+        """`dpi`: the resolution the X server reports (Xvfb's own default
+        when None)."""
         self.screen = screen
+        self.dpi = dpi
         self.window_manager = window_manager
         self.session = session
         self._lent_keys = set()  # keysyms given a spare key (see type)
@@ -36,15 +39,22 @@ class Desktop:
     def _start(self):
         for variable in ("WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS", "XAUTHORITY"):
             os.environ.pop(variable, None)
-        os.environ.update(DISPLAY=self._start_xvfb(), QT_QPA_PLATFORM="xcb")
+        self.display = self._start_xvfb()
+        os.environ.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
         if self.session:
             self._start_session()
         if self.window_manager:
-            manager = self.start(["openbox"])
-            wait_for("window manager on the root window",
-                     lambda: "window id" in self._output(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
-                     watching=manager)
+            self.start_window_manager()
         os.environ.update(self.extra)
+
+    def start_window_manager(self):
+        """Starts openbox on this display and waits until it has taken the
+        root window. No session management: it would join the session of
+        whoever runs the tests."""
+        manager = self.start(["openbox", "--sm-disable"])
+        wait_for("window manager on the root window",
+                 lambda: "window id" in self._output(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
+                 watching=manager)
 
     def _start_session(self):
         self.home = tempfile.mkdtemp(prefix="desktop-home.")
@@ -66,8 +76,9 @@ class Desktop:
         # -noreset: an X server resets when its last client leaves, and drops
         # whoever connects meanwhile.
         ready, told = os.pipe()
-        self.xvfb = xvfb = self.start(["Xvfb", "-displayfd", str(told), "-screen", "0", self.screen,
-                           "-nolisten", "tcp", "-noreset"], pass_fds=[told])
+        resolution = ["-dpi", str(self.dpi)] if self.dpi else []
+        self.xvfb = xvfb = self.start(["Xvfb", "-displayfd", str(told), "-screen", "0", self.screen, *resolution,
+                                       "-nolisten", "tcp", "-noreset"], pass_fds=[told])
         os.close(told)
         number = b""
         with os.fdopen(ready, "rb", buffering=0) as pipe:

@@ -17,17 +17,22 @@ def environment(changes, base=None):
     return env
 
 
+def end(process, timeout=10):
+    """Ends a process if it is still running: terminated, then killed if it
+    has not ended `timeout` seconds later."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def end_all(processes):
-    """Ends processes, the last started first: terminated, then killed if
-    one has not ended 10 s later."""
+    """Ends processes, the last started first (see end)."""
     for process in reversed(processes):
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        end(process)
     processes.clear()
 
 

@@ -12,6 +12,9 @@ nested in the display (compositor.py) for the Wayland desktops.
 
 Every wait is on a condition up to a deadline, and a wait that runs out
 raises Failure naming what was awaited; run_test() turns that into "FAIL: ...".
+
+The tests (Linux and Wine), scripts/with-xvfb and the benchmarks use it; they
+find it on PYTHONPATH, which ctest and tools/python set.
 """
 from .waiting import Failure, run_test, wait_for, wait_for_value
 from .desktop import Desktop

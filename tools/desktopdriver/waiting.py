@@ -11,12 +11,12 @@ class Failure(Exception):
     """What a test found wrong; its message is the test's last line."""
 
 
-def wait_for(what, condition, deadline=DEADLINE, watching=None):
+def wait_for(what, condition, deadline=DEADLINE, watching=None, interval=0.05):
     """Returns condition()'s first value that is not None (or False), looking
-    again until the deadline (seconds). An exception from the condition counts
-    as not yet: an accessible object can go away while it is looked at.
-    `watching`, a process: if it ends first, the wait fails at once. Raises
-    Failure naming `what` when the deadline passes."""
+    again every `interval` seconds until the deadline (seconds). An exception
+    from the condition counts as not yet: an accessible object can go away
+    while it is looked at. `watching`, a process: if it ends first, the wait
+    fails at once. Raises Failure naming `what` when the deadline passes."""
     until = time.monotonic() + deadline
     while True:
         if watching is not None and watching.poll() is not None:
@@ -32,7 +32,7 @@ def wait_for(what, condition, deadline=DEADLINE, watching=None):
             return found
         if time.monotonic() > until:
             raise Failure("no %s after %d s" % (what, deadline))
-        time.sleep(0.05)
+        time.sleep(interval)
 
 
 def wait_for_value(what, read, expected, deadline=DEADLINE, watching=None):
