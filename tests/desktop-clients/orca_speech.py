@@ -74,8 +74,23 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
 WORD = r"[\w\u0980-\u09FF\u200C\u200D]"
 
 
+def heard_at(utterance, phrase, start=0):
+    """Where the phrase ends in the utterance, looking from `start`; None if not there."""
+    match = re.compile(r"(?<!%s)%s(?!%s)" % (WORD, re.escape(phrase), WORD)).search(utterance, start)
+    return match.end() if match else None
+
+
 def says(utterance, phrase):
-    return re.search(r"(?<!%s)%s(?!%s)" % (WORD, re.escape(phrase), WORD), utterance) is not None
+    return heard_at(utterance, phrase) is not None
+
+
+def found_in(line, said, phrase, start):
+    """Where a wanted phrase ends in a log line (`said`: its speech, if it is
+    speech), looking from `start`; "log:TEXT" takes the whole line. None if
+    not there."""
+    if phrase.startswith("log:"):
+        return len(line) if phrase[4:] in line else None
+    return heard_at(said.group(1), phrase, start) if said else None
 
 
 class OrcaLog:
@@ -96,14 +111,18 @@ class OrcaLog:
         spoken = [m.group(1) for m in map(SPEECH.search, lines) if m]
         if isinstance(phrases, (set, frozenset)):
             return spoken, all(any(says(line, phrase) for line in spoken) for phrase in phrases)
+        # One utterance may hold several phrases in turn (Orca 48 says a
+        # list's name and its size at once).
         at = 0
         for line in lines:
-            if at == len(phrases):
-                break
-            wanted = phrases[at] if isinstance(phrases[at], tuple) else (phrases[at],)
             said = SPEECH.search(line)
-            if any(w[4:] in line if w.startswith("log:") else bool(said) and says(said.group(1), w) for w in wanted):
-                at += 1
+            start = 0
+            while at < len(phrases):
+                wanted = phrases[at] if isinstance(phrases[at], tuple) else (phrases[at],)
+                ends = [end for end in (found_in(line, said, w, start) for w in wanted) if end is not None]
+                if not ends:
+                    break
+                at, start = at + 1, min(ends)
         return spoken, at == len(phrases)
 
     def wait(self, what, since, phrases, watching):
