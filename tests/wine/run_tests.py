@@ -72,7 +72,10 @@ def main():
         return 1
     print("ok   the executable carries its icon, version information and manifest")
 
+    # Each session has a window manager, as a desktop has: without one Wine
+    # waits two seconds for each window it hides.
     with wine_session.session(prefix) as s:
+        s.start_window_manager()
         ctest = subprocess.run(["ctest", "--output-on-failure", "--parallel", str(os.cpu_count() or 2)],
                                cwd=build, env=s.env)
     if ctest.returncode != 0:
@@ -82,6 +85,7 @@ def main():
     native_tests = os.path.join(build, "win32_native_tests.exe")
     for dpi in (120, 144):
         with wine_session.session(prefix) as s:
+            s.start_window_manager()
             s.set_dpi(dpi)
             result = s.run(["wine", native_tests], check=False, timeout=600)
             s.set_dpi(96)
