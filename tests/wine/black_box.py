@@ -366,11 +366,13 @@ def main():
             for button, name in ((1, "left"), (3, "right")):
                 bx, by = layouts.background_point("main")
                 x0, y0 = s.geometry(main)[:2]
-                s.drag(x0 + bx, y0 + by, *DRAG, button=button)
+                lag = s.drag(x0 + bx, y0 + by, *DRAG, button=button, window=main)
+                want = (DRAG[0] - lag[0], DRAG[1] - lag[1])
                 moved = wait_until("the window to stop", lambda: (
-                    lambda g: g if abs(g[0] - x0 - DRAG[0]) <= 2 and abs(g[1] - y0 - DRAG[1]) <= 2 else None)(
+                    lambda g: g if abs(g[0] - x0 - want[0]) <= 2 and abs(g[1] - y0 - want[1]) <= 2 else None)(
                         s.geometry(main)), deadline=20)
-                check(True, f"a {name} drag on the background by {DRAG} moved the window by "
+                before = "" if lag == (0, 0) else f" ({lag} of it before the window followed)"
+                check(True, f"a {name} drag on the background by {DRAG}{before} moved the window by "
                             f"({moved[0] - x0}, {moved[1] - y0})")
                 s.xdotool("mousemove_relative", "--", -60, -40)
                 after = s.geometry(main)

@@ -127,12 +127,29 @@ class Session:
     def click(self, x, y, button=1):
         self.xdotool("mousemove", x, y, "click", button)
 
-    def drag(self, x, y, dx, dy, button=1, steps=10):
-        """Press at (x, y), move by (dx, dy) in steps, release."""
+    def drag(self, x, y, dx, dy, button=1, steps=10, window=None, creep=40):
+        """Press at (x, y), move by (dx, dy) in steps, release. With `window`
+        (its id), as a slow hand: the pointer first creeps a pixel at a time
+        (at most `creep`) until the window follows, then goes the rest of the
+        way. The program takes a press it reads only after its button is up
+        for a click (a loaded machine reads it late), and the desktop's move
+        takes the pointer over from where it is when it begins. Returns how
+        much of the way went before the window followed."""
         self.xdotool("mousemove", x, y, "mousedown", button)
+        lag = (0, 0)
+        if window is not None:
+            x0, y0 = self.geometry(window)[:2]
+            sx, sy = (dx > 0) - (dx < 0), (dy > 0) - (dy < 0)
+            step = 0
+            while step < creep and self.geometry(window)[:2] == (x0, y0):
+                step += 1
+                self.xdotool("mousemove", x + step * sx, y + step * sy)
+            wx, wy = self.geometry(window)[:2]
+            lag = (step * sx - (wx - x0), step * sy - (wy - y0))
         for i in range(1, steps + 1):
             self.xdotool("mousemove", x + dx * i // steps, y + dy * i // steps)
         self.xdotool("mouseup", button)
+        return lag
 
     def keys(self, *names):
         self.xdotool("key", "--delay", 30, *names)
