@@ -4,11 +4,12 @@
 // read when a window first uses it.
 #include "app/DisplayFailure.h"
 #include "platform/Application.h"
+#include "platform/NativeWindow.h"
 #include "windows/SplashWindow.h"
 #include "windows/Forms.h"
 
 int main(int argc, char** argv) {
-    platform::chooseWindowSystem();
+    platform::native::chooseWindowSystem();
     app::reportNoDisplay();
     platform::Application app(argc, argv);
     app::reportDisplayLoss();

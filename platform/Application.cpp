@@ -3,8 +3,6 @@
 #include <QMessageBox>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <exception>
 
 namespace platform {
@@ -44,29 +42,6 @@ void Application::report(const std::string& message) {
     }
     reporting_ = false;
 }
-
-namespace {
-
-// A session that says it is X11 is, even with a Wayland socket about (a
-// compositor nested in it); otherwise a Wayland socket makes it Wayland.
-bool waylandSession() {
-    const char* type = std::getenv("XDG_SESSION_TYPE");
-    if (type && std::strcmp(type, "wayland") == 0) return true;
-    if (type && std::strcmp(type, "x11") == 0) return false;
-    return std::getenv("WAYLAND_DISPLAY") != nullptr;
-}
-
-}  // namespace
-
-void chooseWindowSystem() {
-    if (std::getenv("QT_QPA_PLATFORM") || !waylandSession()) return;
-    // Qt tries the platforms in order and takes the first that starts.
-    qputenv("QT_QPA_PLATFORM", "wayland;xcb");
-}
-
-bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
-bool onXWayland() { return waylandSession() && QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 void useOffscreenPlatform(bool always) {
     if (always || !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -29,20 +29,6 @@ private:
     bool reporting_ = false;
 };
 
-// Where the session is Wayland and the user chose nothing, runs on Qt's
-// Wayland platform, and on X11 (XWayland) where that platform cannot start
-// (its plugin is not installed, or the compositor does not answer). An X11
-// session, or a platform the user set in QT_QPA_PLATFORM, is left alone.
-// Call before the application object is created.
-void chooseWindowSystem();
-
-// Whether the program shows its windows on Qt's Wayland platform.
-bool onWayland();
-
-// Whether the program shows its windows through XWayland: the X11 platform
-// inside a Wayland session.
-bool onXWayland();
-
 // Qt's offscreen platform, before the application object is made: for the
 // picture generators, which never show anything (`always`: whatever the
 // environment chose), and for tests and tools that drive windows without a

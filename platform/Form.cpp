@@ -2,11 +2,11 @@
 
 #include "layouts/Assets.h"
 #include "platform/Accessibility.h"
-#include "platform/Application.h"
 #include "platform/ControlSetup.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
 #include "platform/NativeWindow.h"
+#include "platform/ToolkitWorkarounds.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -31,13 +31,6 @@ RatioPicture loadBackground(const layouts::WindowLayout& layout) {
     return RatioPicture(QString::fromStdString(layouts::backgroundResource(layout)));
 }
 
-// Whether the desktop cuts a window to its mask. On Wayland a mask only
-// limits where clicks land, and the X servers of some Wayland compositors
-// ignore the X shape; there the window draws its outline itself.
-bool desktopCutsToMask() {
-    return !onWayland() && !onXWayland();
-}
-
 }  // namespace
 
 Form::Form(const layouts::WindowLayout& layout) : QWidget(nullptr), layout_(layout) {
@@ -51,7 +44,7 @@ Form::Form(const layouts::WindowLayout& layout) : QWidget(nullptr), layout_(layo
     setWindowTitle(toQString(layout.caption));
     setAttribute(Qt::WA_AlwaysShowToolTips);
     // A translucent surface whose pixels outside the outline stay clear.
-    if (!desktopCutsToMask()) setAttribute(Qt::WA_TranslucentBackground);
+    if (!native::cutsToMask()) setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);  // onBackgroundMouseMove runs without a button held
     const QRect box = twipsBoxToPixels(0, 0, layout.clientWidth, layout.clientHeight, screenTwipsPerPixel());
     setFixedSize(box.size());
@@ -216,6 +209,12 @@ void Form::present() {
     if (!windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) activateWindow();
 }
 
+void Form::setOutline(const QRegion& outline) {
+    setMask(outline);
+    workaround::keepMaskAtScale(*this);
+    native::fitToOutline(*this);
+}
+
 void Form::unload() {
     if (unloaded_) return;
     unloaded_ = true;
@@ -273,11 +272,8 @@ void Form::mouseMoveEvent(QMouseEvent* event) {
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // The window is its layout's size in device-independent pixels on every
-    // screen. A platform that keeps a window's device pixels when it moves to
-    // a screen of another scale factor (Qt's offscreen one does) shrinks or
-    // grows it: the layout's size is set again.
-    if (size() != minimumSize()) resize(minimumSize());
+    // The window is its layout's size in device-independent pixels on every screen.
+    workaround::keepFixedSize(*this);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

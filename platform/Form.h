@@ -16,6 +16,7 @@
 #include "platform/SingleLineTextBox.h"
 #include "platform/Timer.h"
 
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -69,6 +70,10 @@ protected:
     Timer& timer(std::string_view key) const;
     // The members of a control array, by index (only `shpborder` here).
     const std::vector<ShapeControl*>& controlArray(std::string_view key) const;
+
+    // The window's outline: the desktop cuts the window to it (or, where it
+    // cuts no window, the window draws only inside it), at every scale.
+    void setOutline(const QRegion& outline);
 
     // Runs before onLoad (the window shell applies the outline there).
     virtual void prepareLoad() {}

@@ -1,6 +1,8 @@
-// What only the desktop's own interface can do for a window. Each desktop
-// platform implements these in its own folder (x11/, win32/); nothing outside
-// platform/ asks which one it runs on.
+// What only the desktop's own interface can do for a window, and each
+// desktop's own rules. Each desktop platform implements these in its own
+// folder: x11/ on Linux (which hands what is the Wayland session's to
+// wayland/), win32/ on Windows. Nothing outside them asks which desktop the
+// program runs on, nor reads the desktop's environment.
 #pragma once
 
 #include <QPoint>
@@ -10,23 +12,31 @@ class QWidget;
 
 namespace platform::native {
 
+// Which window system the program asks Qt for, where the user chose none
+// (on Linux: Wayland in a Wayland session, else X11). Call before the
+// application object is created.
+void chooseWindowSystem();
+
 // Asks the desktop not to list `window` in its taskbar or pager. Must run
 // before the window is first shown.
 void setSkipTaskbar(QWidget& window);
 
-// Whether a press of `button` on a window's background is moved by the
-// desktop's own move from the press on (the caption-drag move of Windows),
-// rather than by the program.
-bool desktopMovesFromPress(Qt::MouseButton button);
+// Whether the desktop cuts a window to its mask (X11, Windows). Elsewhere
+// (Wayland, where a mask only limits where clicks land, and the X servers
+// of some Wayland compositors, which ignore the X shape) the window draws
+// its outline itself on a translucent surface.
+bool cutsToMask();
 
-// Starts the desktop's own move of `window` for the held `button`. On
-// Windows it runs the platform's move loop and returns when the move has
-// ended; on X11 it asks the window manager, which takes over the pointer.
-// `travelled` is how far the pointer has come since the press (in the
-// window's device-independent pixels): the move is the desktop's from the
-// press on, so the point pressed stays under the pointer. Returns whether
-// the desktop took the move: on Windows never once the button is up, as a
-// quick click's release may come before its press reaches the window.
-bool runDesktopMove(QWidget& window, Qt::MouseButton button, QPoint travelled = {});
+// Called once the window's outline is its mask. Where the desktop frames the
+// window's whole rectangle (through XWayland: weston draws its shadow round
+// it, and the clear part of the window beyond the outline would show inside
+// that frame as a band of the desktop), the window ends where its outline
+// does.
+void fitToOutline(QWidget& window);
+
+// Starts moving `window` for a press of the buttons `held` on its
+// background at `pointerOnScreen`, as this desktop moves windows (see
+// platform::startWindowMove). Returns whether a move started.
+bool startMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScreen);
 
 }  // namespace platform::native

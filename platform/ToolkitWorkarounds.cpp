@@ -76,4 +76,8 @@ bool isRepeatedCommit(const QInputMethodEvent& event, const QString& committedHe
 
 void keepMaskAtScale(QWidget& window) { new MaskAtScale(window); }  // the window owns it
 
+void keepFixedSize(QWidget& window) {
+    if (window.size() != window.minimumSize()) window.resize(window.minimumSize());
+}
+
 }  // namespace platform::workaround

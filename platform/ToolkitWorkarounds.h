@@ -51,4 +51,12 @@ bool isRepeatedCommit(const QInputMethodEvent& event, const QString& committedHe
 // tests/win32/NativeWindowTest.cpp.
 void keepMaskAtScale(QWidget& window);
 
+// A window moved to a screen of another scale factor keeps its device
+// pixels, so that its size in device-independent pixels changes (Qt 6.4,
+// 6.8: the offscreen platform, and other platforms' reports): a window of a
+// fixed size is given that size again. Called from the window's resize
+// event. Tests: MovedWindow in tests/scale/RatioChangeTest.cpp (ToolkitStill
+// there fails once Qt keeps the size itself).
+void keepFixedSize(QWidget& window);
+
 }  // namespace platform::workaround

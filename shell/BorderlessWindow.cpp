@@ -1,13 +1,10 @@
 #include "shell/BorderlessWindow.h"
 
-#include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/ShapeControl.h"
-#include "platform/ToolkitWorkarounds.h"
 #include "platform/WindowMove.h"
 #include "shell/BorderOutline.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace shell {
@@ -31,16 +28,7 @@ std::vector<BorderShape> borderShapes(const std::vector<platform::ShapeControl*>
 BorderlessWindow::BorderlessWindow(const layouts::WindowLayout& layout) : platform::Form(layout) {}
 
 void BorderlessWindow::prepareLoad() {
-    setMask(borderOutline(borderShapes(controlArray("shpborder")), platform::screenTwipsPerPixel()));
-    platform::workaround::keepMaskAtScale(*this);
-    // Through XWayland the compositor's window manager frames the X window's
-    // whole rectangle (weston draws its shadow round it), and the clear part
-    // of the window beyond the outline would show inside that frame as a
-    // band of the desktop: there the window ends where its outline does.
-    if (platform::onXWayland()) {
-        const QRect box = mask().boundingRect();
-        setFixedSize(std::min(width(), box.x() + box.width()), std::min(height(), box.y() + box.height()));
-    }
+    setOutline(borderOutline(borderShapes(controlArray("shpborder")), platform::screenTwipsPerPixel()));
 }
 
 void BorderlessWindow::onBackgroundPress(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {

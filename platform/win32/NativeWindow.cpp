@@ -3,6 +3,9 @@
 // has no Win32 handle and each call does nothing.
 #include "platform/NativeWindow.h"
 
+#include "platform/ToolkitWorkarounds.h"
+#include "platform/WindowMove.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -37,23 +40,34 @@ void setSkipTaskbar(QWidget& window) {
     SetWindowLongPtrW(handle, GWL_EXSTYLE, (style | WS_EX_TOOLWINDOW) & ~static_cast<LONG_PTR>(WS_EX_APPWINDOW));
 }
 
-// The caption-drag move loop ends on the left button's release only: a move
-// begun by the right or middle button would leave the window on the pointer
-// after that button came up. Those buttons are moved by the program.
-bool desktopMovesFromPress(Qt::MouseButton button) {
-    return button == Qt::LeftButton && QGuiApplication::platformName() == QLatin1String("windows");
-}
+void chooseWindowSystem() {}  // Windows has one
 
-// As a press on the caption: the press's capture is released, then the
-// window is told its caption was pressed, and the platform's move loop runs
-// inside this call until the button comes up. Only while the button is
-// really down: a loop begun after its release would wait for one that never
-// comes, and leave the window on the pointer.
-bool runDesktopMove(QWidget& window, Qt::MouseButton button, QPoint) {  // from the press only
+bool cutsToMask() { return true; }  // the window region
+
+void fitToOutline(QWidget&) {}  // the region is the window
+
+// The left button's move is Windows' own caption drag, as a press on the
+// caption: the press's capture is released, then the window is told its
+// caption was pressed, and the platform's move loop runs inside this call
+// until the button comes up; the release it took never reaches the window.
+// Only while the button is really down: a loop begun after its release would
+// wait for one that never comes, and leave the window on the pointer.
+// The caption drag's loop ends on the left button's release only, and it
+// makes the window the active one: the right and middle buttons, and a window
+// that never takes the keyboard (the on-screen keyboard), are moved by the
+// program.
+bool startMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScreen) {
+    const Qt::MouseButton button = firstButton(held);
+    const bool takesFocus = !window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
     HWND handle = windowHandle(window);
-    if (!handle || button != Qt::LeftButton || !leftButtonDown()) return false;
+    if (!handle || button != Qt::LeftButton || !takesFocus) {
+        followPointer(window, held, pointerOnScreen);
+        return true;
+    }
+    if (!leftButtonDown()) return false;
     ReleaseCapture();
     SendMessageW(handle, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    workaround::deliverLostRelease(window, button);
     return true;
 }
 

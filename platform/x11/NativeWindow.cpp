@@ -1,13 +1,22 @@
-// The X11 desktop's own interface (EWMH hints and requests, through xcb),
-// for windows on Qt's xcb platform. Elsewhere (offscreen, Wayland) there is
-// no X connection and each call does nothing.
+// The Linux desktops' own interface: the X11 desktop's (EWMH hints and
+// requests, through xcb) for windows on Qt's xcb platform, on an X server of
+// its own or through XWayland; what is the Wayland session's is in
+// wayland/. Elsewhere (offscreen) there is no X connection and the program
+// moves its windows itself.
 #include "platform/NativeWindow.h"
 
+#include "platform/ToolkitWorkarounds.h"
+#include "platform/WindowMove.h"
+#include "platform/wayland/WaylandDesktop.h"
+
 #include <QGuiApplication>
+#include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
@@ -50,27 +59,13 @@ bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t suppo
     return false;
 }
 
-}  // namespace
-
-void setSkipTaskbar(QWidget& window) {
-    xcb_connection_t* connection = x11Connection();
-    if (!connection) return;
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const std::vector<xcb_atom_t> atoms =
-        internAtoms(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, atoms[0], XCB_ATOM_ATOM, 32,
-                        static_cast<uint32_t>(atoms.size() - 1), atoms.data() + 1);
-    xcb_flush(connection);
-}
-
-// On X11 the program moves a window itself from the press on; the window
-// manager's move is asked for only at the first motion (through XWayland).
-bool desktopMovesFromPress(Qt::MouseButton) { return false; }
-
 // The window manager's move (_NET_WM_MOVERESIZE), asked for with the button
-// really held, so that it ends when that button comes up. Qt's own request
-// always names the left button.
-bool runDesktopMove(QWidget& window, Qt::MouseButton button, QPoint travelled) {
+// really held, so that it ends when that button comes up; Qt's own request
+// always names the left button. `travelled` is how far the pointer has come
+// since the press (in the window's device-independent pixels): the move is
+// the window manager's from the press on, so the point pressed stays under
+// the pointer. Returns whether the window manager was asked.
+bool windowManagerMove(QWidget& window, Qt::MouseButton button, QPoint travelled) {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return false;
     const std::vector<xcb_atom_t> atoms = internAtoms(connection, {"_NET_WM_MOVERESIZE", "_NET_SUPPORTED"});
@@ -107,6 +102,64 @@ bool runDesktopMove(QWidget& window, Qt::MouseButton button, QPoint travelled) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+    return true;
+}
+
+// Through XWayland: the X11 platform inside a Wayland session.
+bool throughXWayland() {
+    return QGuiApplication::platformName() == QLatin1String("xcb") && wayland::session();
+}
+
+}  // namespace
+
+void setSkipTaskbar(QWidget& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const std::vector<xcb_atom_t> atoms =
+        internAtoms(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, atoms[0], XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(atoms.size() - 1), atoms.data() + 1);
+    xcb_flush(connection);
+}
+
+void chooseWindowSystem() { wayland::chooseWindowSystem(); }
+
+bool cutsToMask() { return !wayland::onWaylandPlatform() && !throughXWayland(); }
+
+void fitToOutline(QWidget& window) {
+    if (!throughXWayland()) return;
+    const QRect box = window.mask().boundingRect();
+    window.setFixedSize(std::min(window.width(), box.x() + box.width()),
+                        std::min(window.height(), box.y() + box.height()));
+}
+
+// On Wayland the compositor moves the window. On X11 the window follows the
+// pointer by hand: the desktop's move is asked for with a message that Qt
+// sends naming the left button, and a right or middle press, or a left press
+// already released (a quick tap), would leave the window stuck to the
+// pointer until the next click. Through XWayland the compositors' window
+// managers may ignore a window that moves itself: there the first motion
+// with the button held hands the move to the desktop instead, where the
+// desktop's move ends on that button's release (else the window keeps
+// following by hand: GNOME's window manager honours a window that moves
+// itself). A desktop that would start its move at the pointer of the first
+// motion (sway) gets the move at the press, while the button is still down
+// (a press already released is followed by hand: its release is on its way).
+bool startMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScreen) {
+    if (wayland::onWaylandPlatform()) return wayland::startCompositorMove(window, held);
+    const Qt::MouseButton button = firstButton(held);
+    if (!throughXWayland() || !wayland::sessionMoveEndsOnRelease(button)) {
+        followPointer(window, held, pointerOnScreen);
+        return true;
+    }
+    if (wayland::sessionMoveStartsAtPointer() && windowManagerMove(window, button, {})) {
+        workaround::deliverLostRelease(window, button);
+        return true;
+    }
+    followPointer(window, held, pointerOnScreen, [button](QWidget& moved, QPoint travelled) {
+        return windowManagerMove(moved, button, travelled);
+    });
     return true;
 }
 

@@ -1,7 +1,7 @@
 // Which window system the program asks Qt for, from the session's
 // environment, before the application object exists.
-#include "platform/Application.h"
-#include "platform/WindowMove.h"
+#include "platform/NativeWindow.h"
+#include "platform/wayland/WaylandDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(WindowSystemChoice, FollowsTheSession) {
         Set("QT_QPA_PLATFORM", c.qpaPlatform);
         Set("WAYLAND_DISPLAY", c.waylandDisplay);
         Set("XDG_SESSION_TYPE", c.sessionType);
-        platform::chooseWindowSystem();
+        platform::native::chooseWindowSystem();
         const char* chosen = std::getenv("QT_QPA_PLATFORM");
         EXPECT_EQ(chosen ? std::optional<std::string>(chosen) : std::nullopt, c.chosen) << c.name;
     }
@@ -65,7 +65,7 @@ TEST(WindowSystemChoice, DesktopMovesOnlyWhereTheReleaseEndsThem) {
         {Qt::RightButton, nullptr, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(platform::desktopMoveEndsOnRelease(c.button, c.desktops), c.handed)
+        EXPECT_EQ(platform::wayland::moveEndsOnRelease(c.button, c.desktops), c.handed)
             << c.button << " on " << (c.desktops ? c.desktops : "(none)");
 }
 
@@ -88,7 +88,7 @@ TEST(WindowSystemChoice, DesktopsThatStartAMoveAtThePointer) {
         {nullptr, nullptr, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(platform::desktopMoveStartsAtPointer(c.desktops, c.swaySocket), c.atPointer)
+        EXPECT_EQ(platform::wayland::moveStartsAtPointer(c.desktops, c.swaySocket), c.atPointer)
             << (c.desktops ? c.desktops : "(none)") << ", SWAYSOCK " << (c.swaySocket ? c.swaySocket : "(none)");
 }
 

@@ -165,7 +165,7 @@ TEST(ExitWindow, MovesOnlyWhilePointerMovesWithAButtonHeld) {
     EXPECT_EQ(run.drags.count(), 1);
 }
 
-TEST(manualMove, FollowsThePointerUntilTheButtonIsReleased) {
+TEST(PointerFollower, FollowsThePointerUntilTheButtonIsReleased) {
     Program program;
     windows::WhoWeAreWindow& window = program.forms.whoWeAreWindow();
     window.present();
