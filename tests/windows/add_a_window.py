@@ -78,9 +78,11 @@ def main() -> int:
         apply(tree)
         print(f"added {step}")
 
-    configure = run(["cmake", "-S", tree, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
-                     "-DDICT_BENCHMARKS=OFF"])
-    targets = ["window_table", "layouts_tests", "assets_tests", "window_tests", "accessibility_census"]
+    # Unoptimised and without debugging information: what the checks prove
+    # does not depend on either, and the build takes a third less time.
+    configure = run(["cmake", "-S", tree, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug",
+                     "-DCMAKE_CXX_FLAGS_DEBUG=-O0", "-DDICT_BENCHMARKS=OFF"])
+    targets = ["window_table", "layouts_tests", "assets_tests", "window_table_tests", "accessibility_census"]
     built = configure if configure.returncode else run(
         ["cmake", "--build", build, "--parallel", str(os.cpu_count() or 1), "--target", *targets])
     if built.returncode:
@@ -97,7 +99,7 @@ def main() -> int:
         ("its background is drawn and embedded at every ratio", [build / "tests/layouts/assets_tests"],
          "[  PASSED  ]"),
         ("its class has its row, which opens it",
-         [build / "tests/windows/window_tests", "--gtest_filter=WindowTable.*"], "[  PASSED  ]"),
+         [build / "tests/windows/window_table_tests"], "[  PASSED  ]"),
         ("a screen reader finds its text and its close button",
          [build / "tests/windows/accessibility_census"], "named   2 with action   1 press   1"),
     ]
