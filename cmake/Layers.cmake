@@ -1,4 +1,4 @@
-# Layers the compiler enforces (the layer table is README.md's, under "## Map").
+# Layers the compiler enforces, as the layer table (cmake/layers.txt) says.
 #
 # Includes: a layer's target publishes only its own folder. Its include path
 # is a folder of the build holding a single link named after the layer, so
@@ -36,28 +36,24 @@ function(dict_layer target layer)
     set_property(GLOBAL APPEND PROPERTY DICT_LAYER_TARGETS ${target})
 endfunction()
 
-# Reads README.md's layer table into DICT_USES_<folder> (the folders a layer
-# may use; "everything" for any) in the caller's scope.
+# Reads the layer table (cmake/layers.txt) into DICT_USES_<folder> (the
+# folders a layer may use; "everything" for any) and DICT_LAYER_ROWS (every
+# folder named) in the caller's scope.
 function(dict_read_layer_table)
-    file(STRINGS ${PROJECT_SOURCE_DIR}/README.md rows REGEX "^\\| `[a-z]+/`")
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+        ${PROJECT_SOURCE_DIR}/cmake/layers.txt)
+    file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/layers.txt rows REGEX "^[^#].*:")
+    set(all)
     foreach(row IN LISTS rows)
-        string(REPLACE ";" "," row "${row}")  # a ';' in a cell is not a list separator
-        string(REPLACE "|" ";" cells "${row}")
-        list(GET cells 1 folders_cell)
-        list(GET cells -2 uses_cell)  # the last cell (the row ends with '|')
-        string(REGEX MATCHALL "`[a-z]+/`" folders "${folders_cell}")
-        string(REGEX MATCHALL "`[a-z]+/`" uses "${uses_cell}")
-        string(REGEX REPLACE "`([a-z]+)/`" "\\1" uses "${uses}")
-        if(uses_cell MATCHES "everything")
-            set(uses everything)
-        endif()
+        string(REGEX MATCH "^([^:]*):(.*)$" _ "${row}")
+        separate_arguments(folders UNIX_COMMAND "${CMAKE_MATCH_1}")
+        separate_arguments(uses UNIX_COMMAND "${CMAKE_MATCH_2}")
         foreach(folder IN LISTS folders)
-            string(REGEX REPLACE "`([a-z]+)/`" "\\1" folder "${folder}")
             set(DICT_USES_${folder} "${uses}" PARENT_SCOPE)
-            set(DICT_LAYER_ROWS "${DICT_LAYER_ROWS};${folder}")
+            list(APPEND all ${folder})
         endforeach()
     endforeach()
-    set(DICT_LAYER_ROWS "${DICT_LAYER_ROWS}" PARENT_SCOPE)
+    set(DICT_LAYER_ROWS "${all}" PARENT_SCOPE)
 endfunction()
 
 function(dict_check_layer_links)
@@ -67,7 +63,7 @@ function(dict_check_layer_links)
         get_target_property(layer ${target} DICT_LAYER)
         if(NOT layer IN_LIST DICT_LAYER_ROWS)
             message(FATAL_ERROR "layers: ${target} is code of ${layer}/, which has no row in "
-                "README.md's layer table")
+                "the layer table (cmake/layers.txt)")
         endif()
         get_target_property(links ${target} LINK_LIBRARIES)
         if(NOT links)
@@ -89,7 +85,7 @@ function(dict_check_layer_links)
                 set(may "may use no other layer")
             endif()
             message(FATAL_ERROR "layers: ${target} (${layer}/) links ${link} (${used}/), but ${layer}/ "
-                "${may} (README.md, layer table)")
+                "${may} (cmake/layers.txt)")
         endforeach()
     endforeach()
 endfunction()

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Checks what the build cannot in the layering of the source tree.
 
-Each row of README.md's table under "## Map" names a folder (or several), and
-in its "uses" column the folders its code may use ("everything": any). The
-build itself stops a link that climbs, and an #include "folder/..." that
+Each row of the layer table (cmake/layers.txt) names a folder (or several)
+and the folders its code may use ("everything": any); README.md's map shows
+the same table, row for row, and is checked against it. The build itself
+stops a link that climbs, and an #include "folder/..." that
 climbs in a source file (each layer's include path holds only the layers it
 links). What it cannot see is checked here: an include in a header, which is
 compiled only inside the files that include it, perhaps in a higher layer;
@@ -21,8 +22,23 @@ problems = []
 
 
 def read_table():
-    text = (root / "README.md").read_text(encoding="utf-8")
-    section = text.split("## Map", 1)[1]
+    """The layer table: each folder's allowed folders (None: everything)."""
+    uses = {}
+    for line in (root / "cmake/layers.txt").read_text(encoding="utf-8").splitlines():
+        if line.startswith("#") or ":" not in line:
+            continue
+        folders, allowed = (part.split() for part in line.split(":", 1))
+        for folder in folders:
+            uses[folder] = None if allowed == ["everything"] else set(allowed)
+    return uses
+
+
+def read_readme_table():
+    """README.md's table under "## Map", as read_table() gives it ({} if none)."""
+    readme = root / "README.md"
+    if not readme.exists() or "## Map" not in readme.read_text(encoding="utf-8"):
+        return {}
+    section = readme.read_text(encoding="utf-8").split("## Map", 1)[1]
     uses = {}
     for line in section.splitlines():
         cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
@@ -30,16 +46,30 @@ def read_table():
             if uses and not line.startswith("|"):
                 break  # the table has ended
             continue
-        folders = re.findall(r"`([a-z.]+)/`", cells[0])
         allowed = None if cells[2] == "everything" else set(re.findall(r"`([a-z.]+)/`", cells[2]))
-        for folder in folders:
+        for folder in re.findall(r"`([a-z.]+)/`", cells[0]):
             uses[folder] = allowed
     return uses
 
 
 uses = read_table()
 if not uses:
-    sys.exit("check-layers.py: no layer table found under '## Map' in README.md")
+    sys.exit("check-layers.py: no layer table in cmake/layers.txt")
+
+
+def said(table, folder):
+    """A row's uses as the messages tell them."""
+    if folder not in table:
+        return "no row"
+    allowed = table[folder]
+    return "everything" if allowed is None else " ".join(f"{name}/" for name in sorted(allowed)) or "nothing"
+
+
+shown = read_readme_table()
+for folder in sorted(set(uses) | set(shown)) if shown else ():
+    if said(shown, folder) != said(uses, folder):
+        problems.append(f"README.md: its map has {folder}/ use {said(shown, folder)}, "
+                        f"cmake/layers.txt {said(uses, folder)}")
 layers = {folder for folder in uses if (root / folder).is_dir()}
 
 include = re.compile(r'^\s*#\s*include\s+"([^"]*/[^"]*)"', re.MULTILINE)
@@ -68,7 +98,7 @@ for layer in sorted(layers):
             names = " ".join(f"{name}/" for name in sorted(allowed))
             may = f"may use only {names}" if names else "may use no other layer"
             problems.append(f"{source.relative_to(root)}:{line}: includes {folder}/, but {layer}/ {may} "
-                            "(README.md, layer table)")
+                            "(cmake/layers.txt)")
 
 # The top-level CMakeLists.txt adds the layers lowest first.
 cmake = (root / "CMakeLists.txt").read_text(encoding="utf-8")
@@ -89,4 +119,4 @@ for problem in problems:
     print(problem)
 if problems:
     sys.exit(1)
-print(f"layers: {len(layers)} folders as README.md's table says")
+print(f"layers: {len(layers)} folders as cmake/layers.txt says" + (", which README.md shows" if shown else ""))
