@@ -607,6 +607,10 @@ QImage magnifierCloseButton(const Canvas& canvas, const PictureFonts& fonts) {
     });
 }
 
+QImage productIcon(const Canvas& canvas, const PictureFonts& fonts) {
+    return paintPicture(canvas, Qt::transparent, [&](QPainter& painter) { paintProductIcon(painter, fonts); });
+}
+
 QImage chevronButton(const Canvas& canvas, bool pointsRight) {
     return buttonPicture(canvas, 4, [&](QPainter& painter) {
         painter.setPen(whitePen(2.3));
@@ -632,22 +636,12 @@ PictureFonts resolvePictureFonts() {
 QImage drawPicture(Picture picture, QSize size, const PictureFonts& fonts, qreal ratio) {
     const Canvas canvas{size, ratio};
     switch (picture) {
-        case Picture::ProductIcon:
-            return paintPicture(canvas, Qt::transparent, [&](QPainter& painter) { paintProductIcon(painter, fonts); });
-        case Picture::KeyboardIcon: return keyboardIcon(canvas, fonts);
-        case Picture::WhoWeAreIcon: return lettersIcon(canvas, QStringLiteral("WWA"), fonts);
-        case Picture::HelpIcon: return lettersIcon(canvas, QStringLiteral("HELP"), fonts);
-        case Picture::TermsIcon: return lettersIcon(canvas, QStringLiteral("TERMS"), fonts);
-        case Picture::MagnifierButton: return magnifierButton(canvas);
-        case Picture::CloseButton: return closeButton(canvas);
-        case Picture::ClearKey: return clearKey(canvas);
-        case Picture::YesButton: return answerButton(canvas, QStringLiteral("Yes"), fonts);
-        case Picture::NoButton: return answerButton(canvas, QStringLiteral("No"), fonts);
-        case Picture::MagnifierCloseButton: return magnifierCloseButton(canvas, fonts);
-        case Picture::SmallerTextButton: return chevronButton(canvas, false);
-        case Picture::LargerTextButton: return chevronButton(canvas, true);
+#define DICT_DRAW_PICTURE(picture, file, width, height, drawing) \
+        case Picture::picture: return drawing;
+        DICT_PICTURES(DICT_DRAW_PICTURE)
+#undef DICT_DRAW_PICTURE
         case Picture::None:
-        case Picture::KeyFace: break;
+        case Picture::KeyFace: break;  // a face per glyph code: drawKeyFace
     }
     return {};
 }

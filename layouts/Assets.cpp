@@ -9,31 +9,12 @@ namespace layouts {
 namespace {
 
 constexpr std::array kCatalogue{
-    PictureAsset{.picture = Picture::ProductIcon, .resource = ":/assets/product-icon.png", .width = 64, .height = 64},
-    PictureAsset{.picture = Picture::KeyboardIcon, .resource = ":/assets/keyboard-icon.png", .width = 64, .height = 64},
-    PictureAsset{.picture = Picture::WhoWeAreIcon, .resource = ":/assets/who-we-are-icon.png", .width = 64, .height = 64},
-    PictureAsset{.picture = Picture::HelpIcon, .resource = ":/assets/help-icon.png", .width = 64, .height = 64},
-    PictureAsset{.picture = Picture::TermsIcon, .resource = ":/assets/terms-icon.png", .width = 64, .height = 64},
-    PictureAsset{.picture = Picture::MagnifierButton, .resource = ":/assets/magnifier-button.png", .width = 38, .height = 34},
-    PictureAsset{.picture = Picture::CloseButton, .resource = ":/assets/close-button.png", .width = 40, .height = 40},
-    PictureAsset{.picture = Picture::ClearKey, .resource = ":/assets/clear-key.png", .width = 40, .height = 40},
-    PictureAsset{.picture = Picture::YesButton, .resource = ":/assets/yes-button.png", .width = 68, .height = 22},
-    PictureAsset{.picture = Picture::NoButton, .resource = ":/assets/no-button.png", .width = 68, .height = 22},
-    PictureAsset{.picture = Picture::MagnifierCloseButton, .resource = ":/assets/magnifier-close-button.png", .width = 38, .height = 34},
-    PictureAsset{.picture = Picture::SmallerTextButton, .resource = ":/assets/smaller-text-button.png", .width = 20, .height = 20},
-    PictureAsset{.picture = Picture::LargerTextButton, .resource = ":/assets/larger-text-button.png", .width = 20, .height = 20},
-    PictureAsset{.picture = Picture::KeyFace, .resource = "", .width = 40, .height = 40},
+#define DICT_PICTURE_ASSET(picture, file, width, height, drawing) \
+    PictureAsset{Picture::picture, ":/assets/" file ".png", width, height},
+    DICT_PICTURES(DICT_PICTURE_ASSET)
+#undef DICT_PICTURE_ASSET
+    PictureAsset{Picture::KeyFace, "", kKeyFaceSize, kKeyFaceSize},
 };
-
-// The catalogue follows the enumeration, so Picture n sits at n - 1.
-constexpr bool followsEnumeration() {
-    for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
-        if (static_cast<std::size_t>(kCatalogue[i].picture) != i + 1) return false;
-    }
-    return true;
-}
-static_assert(followsEnumeration());
-static_assert(kCatalogue.back().picture == Picture::KeyFace);
 
 }  // namespace
 
@@ -42,7 +23,7 @@ std::span<const PictureAsset> pictureCatalogue() { return kCatalogue; }
 PictureAsset pictureAsset(Picture picture) {
     const auto n = static_cast<long long>(picture);
     if (n < 1 || n > static_cast<long long>(kCatalogue.size())) return {};
-    return kCatalogue[static_cast<std::size_t>(n - 1)];
+    return kCatalogue[static_cast<std::size_t>(n - 1)];  // in the enumeration's order, from one list
 }
 
 std::string keyFaceResource(std::string_view glyphCode) {

@@ -15,6 +15,7 @@
 namespace layouts {
 
 inline constexpr std::string_view kAssetResourcePrefix = ":/assets/";
+inline constexpr int kKeyFaceSize = 40;  // pixels, square
 
 struct PictureAsset {
     Picture picture = Picture::None;

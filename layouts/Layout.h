@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "layouts/PictureCatalogue.h"
+
 namespace layouts {
 
 enum class ControlKind { Label, TextBox, ListBox, Image, Shape, Timer };
@@ -42,15 +44,16 @@ enum class ScrollBars { None = 0, Horizontal = 1, Vertical = 2 };
 // square. The square kinds use the square centred in the control's box.
 enum class ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
 
-// The picture assets of the catalogue; each is drawn by the asset generator at
-// its own pixel size (see Assets.h). Window backgrounds are not here: each
-// window's layout says how its own is drawn (Background).
+// A picture an image control shows: one of the catalogue's
+// (layouts/PictureCatalogue.h), or a key face, drawn for the glyph code its
+// key types. Window backgrounds are not here: each window's layout says how
+// its own is drawn (Background).
 enum class Picture {
     None,
-    ProductIcon, KeyboardIcon, WhoWeAreIcon, HelpIcon, TermsIcon,
-    MagnifierButton, CloseButton, ClearKey, YesButton, NoButton,
-    MagnifierCloseButton, SmallerTextButton, LargerTextButton,
-    KeyFace,  // one face per letter key; the key's glyph code selects it
+#define DICT_PICTURE_NAME(picture, file, width, height, drawing) picture,
+    DICT_PICTURES(DICT_PICTURE_NAME)
+#undef DICT_PICTURE_NAME
+    KeyFace,
 };
 
 // One control entry. Fields a kind does not use keep their defaults; the

@@ -105,7 +105,6 @@ T& Form::control(std::string_view key) const {
 }
 
 Label& Form::label(std::string_view key) const { return control<Label>(key); }
-TextBox& Form::textBox(std::string_view key) const { return control<TextBox>(key); }
 SingleLineTextBox& Form::singleLineTextBox(std::string_view key) const { return control<SingleLineTextBox>(key); }
 MultiLineTextBox& Form::multiLineTextBox(std::string_view key) const { return control<MultiLineTextBox>(key); }
 ListBox& Form::listBox(std::string_view key) const { return control<ListBox>(key); }

@@ -62,7 +62,6 @@ protected:
     // a control the layout does not have, or not of that kind, is a
     // programming error and throws std::logic_error.
     Label& label(std::string_view key) const;
-    TextBox& textBox(std::string_view key) const;
     SingleLineTextBox& singleLineTextBox(std::string_view key) const;
     MultiLineTextBox& multiLineTextBox(std::string_view key) const;
     ListBox& listBox(std::string_view key) const;

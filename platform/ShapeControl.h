@@ -24,7 +24,6 @@ public:
     float topTwips() const { return top_; }
     float widthTwips() const { return width_; }
     float heightTwips() const { return height_; }
-    bool visibleInLayout() const { return visible_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,21 +13,21 @@ namespace windows {
 
 namespace {
 
-// What a new window says to the others, and what it is told of them at its
-// start. The keyboard types into the main window's search box, whoever
-// opened it; the main window is loaded, unseen, at its first key if need be.
-// A magnifier starts with the main window's meaning (the main window's
-// button then gives it the origin too).
-void connectToOthers(Forms&, shell::BorderlessWindow&) {}
+// A new window meets the others: what it says to them, and what it is told
+// of them at its start. The keyboard types into the main window's search
+// box, whoever opened it; the main window is loaded, unseen, at its first key
+// if need be. A magnifier starts with the main window's meaning (the main
+// window's button then gives it the origin too).
+void meetTheOthers(Forms&, shell::BorderlessWindow&) {}
 
-void connectToOthers(Forms& forms, KeyboardWindow& keyboard) {
+void meetTheOthers(Forms& forms, KeyboardWindow& keyboard) {
     QObject::connect(&keyboard, &KeyboardWindow::letterTyped, &keyboard,
                      [&forms](const QByteArray& glyphCode) { forms.mainWindow().typeIntoSearch(glyphCode); });
     QObject::connect(&keyboard, &KeyboardWindow::cleared, &keyboard, [&forms] { forms.mainWindow().clearSearch(); });
 }
 
-void connectToOthers(Forms& forms, MagnifierWindow& magnifier) {
-    magnifier.setMeaning(forms.mainWindow().meaningBox.text());
+void meetTheOthers(Forms& forms, MagnifierWindow& magnifier) {
+    magnifier.setMeaning(forms.mainWindow().meaning());
 }
 
 // A new window of class T; F1 opens help from every window but the splash.
@@ -35,7 +35,7 @@ template <typename T>
 T* create(Forms& forms) {
     auto form = std::make_unique<T>(forms);
     if constexpr (!std::is_same_v<T, SplashWindow>) form->bindKey(Qt::Key_F1, [&forms] { forms.helpWindow().present(); });
-    connectToOthers(forms, *form);  // a failure here leaves no window behind
+    meetTheOthers(forms, *form);  // a failure here leaves no window behind
     return form.release();
 }
 

@@ -107,6 +107,9 @@ void MainWindow::openWhoWeAre() { forms_.whoWeAreWindow().present(); }
 void MainWindow::openHelp() { forms_.helpWindow().present(); }
 void MainWindow::openTerms() { forms_.termsWindow().present(); }
 
+QString MainWindow::meaning() const { return meaningBox.text(); }
+
+// A magnifier already open is given the texts again: the entry may have changed.
 void MainWindow::openMagnifier() {
     MagnifierWindow& magnifier = forms_.magnifierWindow();  // its load runs first if it is new
     magnifier.setMeaning(meaningBox.text());

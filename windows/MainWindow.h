@@ -41,6 +41,10 @@ public slots:
     void typeIntoSearch(const QByteArray& glyphCode);
     void clearSearch();
 
+public:
+    // The meaning shown, which a magnifier opened on its own starts with.
+    QString meaning() const;
+
 protected:
     void onLoad() override;
     void onBackgroundMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) override;
