@@ -6,7 +6,7 @@
 #include "platform/Application.h"
 #include "platform/NativeWindow.h"
 #include "windows/SplashWindow.h"
-#include "windows/Forms.h"
+#include "windows/AppWindows.h"
 
 int main(int argc, char** argv) {
     platform::native::chooseWindowSystem();
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("loanword-dictionary"));
     QApplication::setDesktopFileName(QStringLiteral("loanword-dictionary"));
 
-    windows::Forms forms;
-    forms.splashWindow().present();
+    windows::AppWindows appWindows;
+    appWindows.splashWindow().present();
     return app.exec();
 }

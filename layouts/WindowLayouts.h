@@ -15,7 +15,7 @@
 //   class       the window's class in windows/
 //   layout      its layout's name, the key of its controls' rows: the layout
 //               is layouts::<layout>Layout(), in layouts/<Layout>Layout.cpp
-//   slot        its member of windows::Forms
+//   slot        its member of windows::AppWindows
 //   short name  what tools, scripts and test names call it
 // Its title is its layout's caption; its background picture is drawn as its
 // layout's background says and named after its short name (layouts/Assets.h).

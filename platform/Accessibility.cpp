@@ -1,7 +1,7 @@
 #include "platform/Accessibility.h"
 
 #include "platform/AccessibleParts.h"
-#include "platform/Form.h"
+#include "platform/LayoutWindow.h"
 #include "platform/GlyphText.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -48,10 +48,10 @@ QWidget* related(const QWidget& widget, const char* relation) {
 }
 
 // A window: a frame when it has its own taskbar button, otherwise a dialog.
-class FormAccessible final : public QAccessibleWidget {
+class LayoutWindowAccessible final : public QAccessibleWidget {
 public:
-    explicit FormAccessible(Form* form)
-        : QAccessibleWidget(form, form->layout().showInTaskbar ? QAccessible::Window : QAccessible::Dialog) {}
+    explicit LayoutWindowAccessible(LayoutWindow* window)
+        : QAccessibleWidget(window, window->layout().showInTaskbar ? QAccessible::Window : QAccessible::Dialog) {}
 
     int childCount() const override { return static_cast<int>(controls().size()); }
 
@@ -180,7 +180,7 @@ void route(QAccessibleEvent* event) {
 }
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<Form*>(object)) return new FormAccessible(form);
+    if (auto* window = qobject_cast<LayoutWindow*>(object)) return new LayoutWindowAccessible(window);
     if (auto* control = qobject_cast<ClickableControl*>(object)) return new ControlAccessible(control);
     if (auto* list = qobject_cast<ListBox*>(object)) return accessible::newListInterface(*list);
     if (TextBox* box = boxOfEditor(object)) return accessible::newEditorInterface(*box);

@@ -1,12 +1,12 @@
 #include "windows/ExitWindow.h"
 
 #include "layouts/WindowLayouts.h"
-#include "windows/Forms.h"
+#include "windows/AppWindows.h"
 
 namespace windows {
 
-ExitWindow::ExitWindow(Forms& forms)
-    : BorderlessWindow(layouts::form9Layout()), yesButton(image("Image1")), noButton(image("Image2")), forms_(forms) {
+ExitWindow::ExitWindow(AppWindows& appWindows)
+    : BorderlessWindow(layouts::form9Layout()), yesButton(image("Image1")), noButton(image("Image2")), appWindows_(appWindows) {
     connect(&yesButton, &platform::Image::clicked, this, &ExitWindow::endProgram);
     connect(&noButton, &platform::Image::clicked, this, &ExitWindow::unload);
     // The question is part of the background picture.
@@ -19,6 +19,6 @@ void ExitWindow::onBackgroundMouseMove(Qt::MouseButtons buttons, Qt::KeyboardMod
     startDrag(buttons, QPoint(x, y));
 }
 
-void ExitWindow::endProgram() { forms_.endProgram(); }
+void ExitWindow::endProgram() { appWindows_.endProgram(); }
 
 }  // namespace windows

@@ -1,16 +1,16 @@
 // The exit confirmation: "Yes" ends the program, "No" closes this window.
 #pragma once
 
-#include "shell/BorderlessWindow.h"
+#include "frame/BorderlessWindow.h"
 
 namespace windows {
 
-class Forms;
+class AppWindows;
 
-class ExitWindow : public shell::BorderlessWindow {
+class ExitWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit ExitWindow(Forms& forms);
+    explicit ExitWindow(AppWindows& appWindows);
 
     // The window's controls, named for what they are.
     platform::Image& yesButton;
@@ -25,7 +25,7 @@ protected:
 private:
     void endProgram();
 
-    Forms& forms_;
+    AppWindows& appWindows_;
 };
 
 }  // namespace windows

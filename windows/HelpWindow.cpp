@@ -4,17 +4,17 @@
 #include "layouts/WebAddresses.h"
 #include "layouts/WindowLayouts.h"
 #include "platform/Colours.h"
-#include "windows/Forms.h"
+#include "windows/AppWindows.h"
 
 namespace windows {
 
-HelpWindow::HelpWindow(Forms& forms)
+HelpWindow::HelpWindow(AppWindows& appWindows)
     : BorderlessWindow(layouts::form4Layout()),
       onlineTermsLink(label("Label10")),
       updateLink(label("Label12")),
       closeButton(image("Image1")),
       links_{&onlineTermsLink, &updateLink},
-      forms_(forms) {
+      appWindows_(appWindows) {
     // A link lights up while the pointer moves over it, until it moves over
     // the background.
     for (platform::Label* link : links_)
@@ -32,13 +32,13 @@ void HelpWindow::onBackgroundMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, 
 
 void HelpWindow::openOnlineTerms() {
     setBusy(true);
-    forms_.shell().open(layouts::kOnlineTermsAddress);
+    appWindows_.links().open(layouts::kOnlineTermsAddress);
     setBusy(false);
 }
 
 void HelpWindow::openProductUpdate() {
     setBusy(true);
-    forms_.shell().open(layouts::kProductUpdateAddress);
+    appWindows_.links().open(layouts::kProductUpdateAddress);
     setBusy(false);
 }
 

@@ -1,18 +1,18 @@
 // The help window: contact details and two web links.
 #pragma once
 
-#include "shell/BorderlessWindow.h"
+#include "frame/BorderlessWindow.h"
 
 #include <array>
 
 namespace windows {
 
-class Forms;
+class AppWindows;
 
-class HelpWindow : public shell::BorderlessWindow {
+class HelpWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit HelpWindow(Forms& forms);
+    explicit HelpWindow(AppWindows& appWindows);
 
     // The window's controls, named for what they are.
     platform::Label& onlineTermsLink;
@@ -27,7 +27,7 @@ private:
     void openProductUpdate();
 
     const std::array<platform::Label*, 2> links_;
-    Forms& forms_;
+    AppWindows& appWindows_;
 };
 
 }  // namespace windows

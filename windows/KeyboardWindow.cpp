@@ -7,7 +7,7 @@
 
 namespace windows {
 
-KeyboardWindow::KeyboardWindow(Forms&)
+KeyboardWindow::KeyboardWindow(AppWindows&)
     : BorderlessWindow(layouts::form2Layout()),
       letterKeys(bindLetterKeys()),
       clearKey(image("Image51")),

@@ -1,9 +1,9 @@
 // The on-screen keyboard: a letter key's click says which glyph code it
 // types, the clear key's that the search is to be emptied. Whoever opened
-// the keyboard connects to these (Forms: the main window's search box).
+// the keyboard connects to these (AppWindows: the main window's search box).
 #pragma once
 
-#include "shell/BorderlessWindow.h"
+#include "frame/BorderlessWindow.h"
 
 #include <QByteArray>
 
@@ -12,12 +12,12 @@
 
 namespace windows {
 
-class Forms;
+class AppWindows;
 
-class KeyboardWindow : public shell::BorderlessWindow {
+class KeyboardWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit KeyboardWindow(Forms& forms);
+    explicit KeyboardWindow(AppWindows& appWindows);
 
     // The window's controls, named for what they are.
     const std::vector<platform::Image*> letterKeys;  // in layout order; each knows its glyph code

@@ -5,7 +5,7 @@
 
 namespace windows {
 
-MagnifierWindow::MagnifierWindow(Forms&)
+MagnifierWindow::MagnifierWindow(AppWindows&)
     : BorderlessWindow(layouts::form10Layout()),
       meaningBox(multiLineTextBox("Text1")),
       originBox(multiLineTextBox("Text2")),

@@ -2,16 +2,16 @@
 // opens it (the main window, its own entry).
 #pragma once
 
-#include "shell/BorderlessWindow.h"
+#include "frame/BorderlessWindow.h"
 
 namespace windows {
 
-class Forms;
+class AppWindows;
 
-class MagnifierWindow : public shell::BorderlessWindow {
+class MagnifierWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit MagnifierWindow(Forms& forms);
+    explicit MagnifierWindow(AppWindows& appWindows);
 
     // The window's controls, named for what they are.
     platform::MultiLineTextBox& meaningBox;

@@ -13,11 +13,11 @@
 #include "windows/HelpWindow.h"
 #include "windows/TermsWindow.h"
 #include "windows/ExitWindow.h"
-#include "windows/Forms.h"
+#include "windows/AppWindows.h"
 
 namespace windows {
 
-MainWindow::MainWindow(Forms& forms)
+MainWindow::MainWindow(AppWindows& appWindows)
     : BorderlessWindow(layouts::form1Layout()),
       searchBox(singleLineTextBox("Text1")),
       wordList(listBox("List1")),
@@ -34,7 +34,7 @@ MainWindow::MainWindow(Forms& forms)
       exitButton(label("Label2")),
       magnifierButton(image("Image2")),
       menuLabels_{&keyboardMenu, &whoWeAreMenu, &helpMenu, &termsMenu},
-      forms_(forms) {
+      appWindows_(appWindows) {
     connect(&wordList, &platform::ListBox::rowChosen, this, &MainWindow::showEntry);
     connect(&searchBox, &platform::TextBox::changed, this, &MainWindow::followSearch);
     connect(&exitButton, &platform::Label::clicked, this, &MainWindow::askToExit);
@@ -100,18 +100,18 @@ void MainWindow::onBackgroundMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, 
     for (platform::Label* menu : menuLabels_) menu->setTextColour(platform::toQColor(layouts::kGreen));
 }
 
-void MainWindow::askToExit() { forms_.exitWindow().present(); }
+void MainWindow::askToExit() { appWindows_.exitWindow().present(); }
 void MainWindow::minimise() { showMinimized(); }
-void MainWindow::openKeyboard() { forms_.keyboardWindow().present(); }
-void MainWindow::openWhoWeAre() { forms_.whoWeAreWindow().present(); }
-void MainWindow::openHelp() { forms_.helpWindow().present(); }
-void MainWindow::openTerms() { forms_.termsWindow().present(); }
+void MainWindow::openKeyboard() { appWindows_.keyboardWindow().present(); }
+void MainWindow::openWhoWeAre() { appWindows_.whoWeAreWindow().present(); }
+void MainWindow::openHelp() { appWindows_.helpWindow().present(); }
+void MainWindow::openTerms() { appWindows_.termsWindow().present(); }
 
 QString MainWindow::meaning() const { return meaningBox.text(); }
 
 // A magnifier already open is given the texts again: the entry may have changed.
 void MainWindow::openMagnifier() {
-    MagnifierWindow& magnifier = forms_.magnifierWindow();  // its load runs first if it is new
+    MagnifierWindow& magnifier = appWindows_.magnifierWindow();  // its load runs first if it is new
     magnifier.setMeaning(meaningBox.text());
     magnifier.setOrigin(originLabel.text());
     magnifier.present();

@@ -2,7 +2,7 @@
 // and origin label, and the menu labels that open the other windows.
 #pragma once
 
-#include "shell/BorderlessWindow.h"
+#include "frame/BorderlessWindow.h"
 
 #include <QByteArray>
 
@@ -10,12 +10,12 @@
 
 namespace windows {
 
-class Forms;
+class AppWindows;
 
-class MainWindow : public shell::BorderlessWindow {
+class MainWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(Forms& forms);
+    explicit MainWindow(AppWindows& appWindows);
 
     // The window's controls, named for what they are; the tests reach them
     // here. Other windows do not: they talk to this one through its slots.
@@ -63,7 +63,7 @@ private:
     void lightUp(platform::Label& menuLabel);
 
     const std::array<platform::Label*, 4> menuLabels_;
-    Forms& forms_;
+    AppWindows& appWindows_;
     QString announcedMatch_;  // what a screen reader last heard the search find
 };
 

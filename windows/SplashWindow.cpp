@@ -2,7 +2,7 @@
 
 #include "layouts/WindowLayouts.h"
 #include "windows/MainWindow.h"
-#include "windows/Forms.h"
+#include "windows/AppWindows.h"
 #include "windows/ProgramFonts.h"
 
 #include <QTimer>
@@ -19,8 +19,8 @@ constexpr int kFontReadLeadMs = 500;
 
 }  // namespace
 
-SplashWindow::SplashWindow(Forms& forms)
-    : BorderlessWindow(layouts::form7Layout()), giveWayTimer(timer("Timer1")), forms_(forms) {
+SplashWindow::SplashWindow(AppWindows& appWindows)
+    : BorderlessWindow(layouts::form7Layout()), giveWayTimer(timer("Timer1")), appWindows_(appWindows) {
     connect(&giveWayTimer, &platform::Timer::timeout, this, &SplashWindow::giveWayToMainWindow);
     QTimer::singleShot(std::max(0, giveWayTimer.interval() - kFontReadLeadMs), Qt::PreciseTimer, this,
                        [] { registerProgramFonts(); });
@@ -30,7 +30,7 @@ SplashWindow::SplashWindow(Forms& forms)
 // appears only after the splash has gone.
 void SplashWindow::giveWayToMainWindow() {
     unload();
-    forms_.mainWindow().present();
+    appWindows_.mainWindow().present();
 }
 
 }  // namespace windows

@@ -2,16 +2,16 @@
 // its timer first ticks.
 #pragma once
 
-#include "shell/BorderlessWindow.h"
+#include "frame/BorderlessWindow.h"
 
 namespace windows {
 
-class Forms;
+class AppWindows;
 
-class SplashWindow : public shell::BorderlessWindow {
+class SplashWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit SplashWindow(Forms& forms);
+    explicit SplashWindow(AppWindows& appWindows);
 
     // The timer whose first tick ends the splash.
     platform::Timer& giveWayTimer;
@@ -24,7 +24,7 @@ protected:
 private:
     void giveWayToMainWindow();
 
-    Forms& forms_;
+    AppWindows& appWindows_;
 };
 
 }  // namespace windows

@@ -7,7 +7,7 @@
 
 namespace windows {
 
-TermsWindow::TermsWindow(Forms&)
+TermsWindow::TermsWindow(AppWindows&)
     : BorderlessWindow(layouts::form5Layout()),
       disclaimerBox(multiLineTextBox("Text1")),
       closeButton(image("Image3")) {

@@ -1,16 +1,16 @@
 // The terms window: the offline terms and a read-only disclaimer box.
 #pragma once
 
-#include "shell/BorderlessWindow.h"
+#include "frame/BorderlessWindow.h"
 
 namespace windows {
 
-class Forms;
+class AppWindows;
 
-class TermsWindow : public shell::BorderlessWindow {
+class TermsWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit TermsWindow(Forms& forms);
+    explicit TermsWindow(AppWindows& appWindows);
 
     // The window's controls, named for what they are.
     platform::MultiLineTextBox& disclaimerBox;

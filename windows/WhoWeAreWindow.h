@@ -1,16 +1,16 @@
 // The who-we-are window: static credits.
 #pragma once
 
-#include "shell/BorderlessWindow.h"
+#include "frame/BorderlessWindow.h"
 
 namespace windows {
 
-class Forms;
+class AppWindows;
 
-class WhoWeAreWindow : public shell::BorderlessWindow {
+class WhoWeAreWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit WhoWeAreWindow(Forms& forms);
+    explicit WhoWeAreWindow(AppWindows& appWindows);
 
     // The window's one control that does something.
     platform::Image& closeButton;

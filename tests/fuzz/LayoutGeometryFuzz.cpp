@@ -6,7 +6,7 @@
 // lies within the window's reach of the coordinate limit.
 #include "platform/Screen.h"
 #include "platform/Regions.h"
-#include "shell/BorderOutline.h"
+#include "frame/BorderOutline.h"
 #include "tests/fuzz/FuzzInput.h"
 
 #include <bit>
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     CheckBox(0, 0, window.clientWidth, window.clientHeight, factors);
-    std::vector<shell::BorderShape> shapes;
+    std::vector<frame::BorderShape> shapes;
     for (const auto& c : controls) {
         CheckBox(c.left, c.top, c.width, c.height, factors);
         if (c.name == "shpborder")
@@ -58,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     try {
-        const QRect bounds = shell::borderOutline(shapes, factors).boundingRect();
+        const QRect bounds = frame::borderOutline(shapes, factors).boundingRect();
         const int limit = platform::kRegionCoordinateLimit;
         fuzz::Check(bounds.isEmpty() || QRect(QPoint(-limit, -limit), QPoint(limit - 1, limit - 1)).contains(bounds));
-    } catch (const shell::OutlineError&) {
+    } catch (const frame::OutlineError&) {
     }
     return 0;
 }

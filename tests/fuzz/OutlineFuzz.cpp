@@ -3,7 +3,7 @@
 // The outline is built or refused with OutlineError, as is every piece on
 // its own; a built outline holds every piece and reaches no further than
 // their boxes.
-#include "shell/BorderOutline.h"
+#include "frame/BorderOutline.h"
 #include "tests/fuzz/FuzzInput.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ float Factor(fuzz::Input& in) {
     return std::bit_cast<float>(in.take<std::uint32_t>());
 }
 
-shell::BorderShape MadeUp(fuzz::Input& in, int index) {
+frame::BorderShape MadeUp(fuzz::Input& in, int index) {
     return {index, static_cast<layouts::ShapeKind>(in.take<std::int16_t>()), Coordinate(in), Coordinate(in),
             Coordinate(in), Coordinate(in)};
 }
@@ -36,7 +36,7 @@ shell::BorderShape MadeUp(fuzz::Input& in, int index) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input in(data, size);
     const auto source = in.take<std::uint8_t>();
-    std::vector<shell::BorderShape> shapes;
+    std::vector<frame::BorderShape> shapes;
     const auto& windows = fuzz::WindowLayouts();
     if (source % 16 < windows.size()) {
         // A window's own border shapes, then changes to some of them.
@@ -63,13 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool refused = false;
     for (const auto& shape : shapes) {
         try {
-            pieces.push_back(shell::outlinePiece(shape, screen));
-        } catch (const shell::OutlineError&) {
+            pieces.push_back(frame::outlinePiece(shape, screen));
+        } catch (const frame::OutlineError&) {
             refused = true;
         }
     }
     try {
-        const QRegion outline = shell::borderOutline(shapes, screen);
+        const QRegion outline = frame::borderOutline(shapes, screen);
         fuzz::Check(!refused);
         QRect reach;
         for (const QRegion& piece : pieces) {
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             reach |= piece.boundingRect();
         }
         fuzz::Check(outline.boundingRect() == reach);
-    } catch (const shell::OutlineError&) {
+    } catch (const frame::OutlineError&) {
         fuzz::Check(refused);
     }
     return 0;

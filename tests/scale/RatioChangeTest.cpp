@@ -112,8 +112,8 @@ void ExpectPicture(const QImage& painted, const QString& resource, const Screen&
 class MovedWindow : public testing::TestWithParam<WindowState> {};
 
 TEST_P(MovedWindow, RepaintsForEachScreensRatio) {
-    windows::Forms forms;
-    platform::Form& window = GetParam().show(forms);
+    windows::AppWindows appWindows;
+    platform::LayoutWindow& window = GetParam().show(appWindows);
     window.setScreen(ScreenNamed("ratio-1"));
     Settle();
     ASSERT_EQ(window.devicePixelRatioF(), 1);
@@ -174,7 +174,7 @@ TEST_P(MovedWindow, RepaintsForEachScreensRatio) {
 INSTANTIATE_TEST_SUITE_P(AcrossScreens, MovedWindow, testing::ValuesIn(testing_support::WindowStates()),
                          [](const auto& info) { return testing_support::TestName(info.param); });
 
-// What Form::resizeEvent works round, seen in a plain window: moved to a
+// What LayoutWindow::resizeEvent works round, seen in a plain window: moved to a
 // screen of another ratio, the window keeps its device pixels, and so its
 // size changes. When this fails, Qt keeps a moved window's size itself, and
 // that fix can go.
@@ -192,7 +192,7 @@ TEST(ToolkitStill, ResizesAPlainWindowMovedToAnotherRatio) {
         Settle();
         if (plain.size() != QSize(200, 100)) return;  // still as the fix expects
     }
-    FAIL() << "Qt now keeps a moved window's size; the fix in Form::resizeEvent may go";
+    FAIL() << "Qt now keeps a moved window's size; the fix in LayoutWindow::resizeEvent may go";
 }
 
 // Each screen's pixel ratio is Qt's scale factor for that screen, which Qt

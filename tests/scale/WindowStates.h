@@ -2,10 +2,10 @@
 #pragma once
 
 #include "layouts/WindowLayouts.h"
-#include "platform/Form.h"
-#include "shell/BorderlessWindow.h"
+#include "platform/LayoutWindow.h"
+#include "frame/BorderlessWindow.h"
 #include "windows/MainWindow.h"
-#include "windows/Forms.h"
+#include "windows/AppWindows.h"
 
 #include <functional>
 #include <ostream>
@@ -17,7 +17,7 @@ namespace testing_support {
 struct WindowState {
     const char* name;
     // Shows the window in its state and returns it.
-    std::function<platform::Form&(windows::Forms&)> show;
+    std::function<platform::LayoutWindow&(windows::AppWindows&)> show;
 
     friend void PrintTo(const WindowState& state, std::ostream* out) { *out << state.name; }
 };
@@ -31,7 +31,7 @@ inline const std::vector<WindowState>& WindowStates() {
         std::vector<WindowState> all;
         for (const layouts::WindowRow& row : layouts::kWindowRows) {
             if (row.shortName == "magnifier") {
-                all.push_back({"magnifier", [&row](windows::Forms& f) -> platform::Form& {
+                all.push_back({"magnifier", [&row](windows::AppWindows& f) -> platform::LayoutWindow& {
                                    windows::MainWindow& main = f.mainWindow();
                                    main.present();
                                    main.wordList.selectRow(38);
@@ -40,13 +40,13 @@ inline const std::vector<WindowState>& WindowStates() {
                                }});
                 continue;
             }
-            all.push_back({row.shortName.data(), [&row](windows::Forms& f) -> platform::Form& {
-                               platform::Form& form = f.open(row);
+            all.push_back({row.shortName.data(), [&row](windows::AppWindows& f) -> platform::LayoutWindow& {
+                               platform::LayoutWindow& form = f.open(row);
                                form.present();
                                return form;
                            }});
         }
-        all.push_back({"main-searched", [](windows::Forms& f) -> platform::Form& {
+        all.push_back({"main-searched", [](windows::AppWindows& f) -> platform::LayoutWindow& {
                            windows::MainWindow& main = f.mainWindow();
                            main.present();
                            main.searchBox.setText(main.wordList.item(main.wordList.count() - 4)->text());

@@ -13,14 +13,14 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
-#include "platform/Shell.h"
+#include "platform/LinkOpener.h"
 #include "platform/TextBox.h"
 #include "windows/MainWindow.h"
 #include "windows/MagnifierWindow.h"
 #include "windows/KeyboardWindow.h"
 #include "windows/SplashWindow.h"
 #include "windows/ExitWindow.h"
-#include "windows/Forms.h"
+#include "windows/AppWindows.h"
 #include "windows/ProgramFonts.h"
 
 #include <QClipboard>
@@ -47,7 +47,7 @@
 namespace {
 
 // Addresses are recorded, not opened: a soak starts no browser.
-class RecordingShell final : public platform::Shell {
+class RecordingLinkOpener final : public platform::LinkOpener {
 public:
     void open(std::string_view) override { ++opened; }
     long opened = 0;
@@ -157,9 +157,9 @@ public:
 private:
     // As the program starts: the splash, which hands over to the main window.
     void Start() {
-        forms_ = std::make_unique<windows::Forms>(shell_, [this] { ++ends_; });
-        forms_->splashWindow().present();
-        if (!QTest::qWaitFor([this] { return forms_->mainWindow.isLoaded() && forms_->mainWindow().isVisible(); }, 20000)) {
+        appWindows_ = std::make_unique<windows::AppWindows>(links_, [this] { ++ends_; });
+        appWindows_->splashWindow().present();
+        if (!QTest::qWaitFor([this] { return appWindows_->mainWindow.isLoaded() && appWindows_->mainWindow().isVisible(); }, 20000)) {
             std::fprintf(stderr, "soak: the main window did not appear after the splash\n");
             std::exit(2);
         }
@@ -170,9 +170,9 @@ private:
     void Settle() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (forms_->hasEnded() || !forms_->mainWindow.isLoaded()) {
+        if (appWindows_->hasEnded() || !appWindows_->mainWindow.isLoaded()) {
             // The exit window's "Yes": the program would end; start it again.
-            forms_.reset();
+            appWindows_.reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             Start();
         }
@@ -184,17 +184,17 @@ private:
         if (violations_ <= 20) std::fprintf(stderr, "soak: event %ld: %s\n", event_, what.c_str());
     }
 
-    std::vector<platform::Form*> OpenWindows() {
-        std::vector<platform::Form*> open;
+    std::vector<platform::LayoutWindow*> OpenWindows() {
+        std::vector<platform::LayoutWindow*> open;
         for (const layouts::WindowRow& row : layouts::kWindowRows)
-            if (platform::Form* form = forms_->ifLoaded(row); form && form->isVisible()) open.push_back(form);
+            if (platform::LayoutWindow* form = appWindows_->ifLoaded(row); form && form->isVisible()) open.push_back(form);
         return open;
     }
 
-    windows::MainWindow& Main() { return forms_->mainWindow(); }
+    windows::MainWindow& Main() { return appWindows_->mainWindow(); }
 
     // A point inside the window's outline, or nothing after a few tries.
-    std::optional<QPoint> InsideOutline(platform::Form& window, bool backgroundOnly) {
+    std::optional<QPoint> InsideOutline(platform::LayoutWindow& window, bool backgroundOnly) {
         const QRegion outline = window.mask().isEmpty() ? QRegion(window.rect()) : window.mask();
         const QRect box = outline.boundingRect() & window.rect();
         for (int tries = 0; tries < 20 && !box.isEmpty(); ++tries) {
@@ -212,12 +212,12 @@ private:
     }
 
     void click(QWidget& target, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-        if (auto* exitWindow = forms_->exitWindow.ifLoaded(); exitWindow && target.parentWidget() == exitWindow &&
+        if (auto* exitWindow = appWindows_->exitWindow.ifLoaded(); exitWindow && target.parentWidget() == exitWindow &&
                                                          target.objectName() == QLatin1String("Image1") &&
                                                          random_.chance(90)) {
             return;  // "Yes" ends the program: now and then only, to keep the run going
         }
-        if (auto* main = forms_->mainWindow.ifLoaded(); main && &target == &main->magnifierButton && button == Qt::LeftButton)
+        if (auto* main = appWindows_->mainWindow.ifLoaded(); main && &target == &main->magnifierButton && button == Qt::LeftButton)
             ++magnifierOpenings_;
         QTest::mouseClick(&target, button, Qt::NoModifier, at);
     }
@@ -289,7 +289,7 @@ private:
         ++kinds_[kind < 25 ? 0 : kind < 35 ? 1 : kind < 50 ? 2 : kind < 55 ? 3 : kind < 65 ? 4 : kind < 69 ? 5 : kind < 72 ? 6 : kind < 75 ? 7 : kind < 87 ? 8 : 9];
         windowsSeen_ = std::max(windowsSeen_, static_cast<int>(open.size()));
         if (kind < 25) {  // a click inside a window's outline
-            platform::Form& window = *random_.pick(open);
+            platform::LayoutWindow& window = *random_.pick(open);
             if (auto p = InsideOutline(window, false)) {
                 QWidget* target = window.childAt(*p);
                 if (!target) target = &window;
@@ -297,7 +297,7 @@ private:
                 click(*target, target->mapFrom(&window, *p), random_.chance(85) ? Qt::LeftButton : AnyButton());
             }
         } else if (kind < 35) {  // a drag of a background
-            platform::Form& window = *random_.pick(open);
+            platform::LayoutWindow& window = *random_.pick(open);
             if (auto p = InsideOutline(window, true)) {
                 const Qt::MouseButton button = AnyButton();
                 const QPoint start = window.mapToGlobal(*p);
@@ -315,13 +315,13 @@ private:
             static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
             QTest::keyClick(&Main().wordList, keys[random_.below(6)]);
         } else if (kind < 69) {  // Tab or Escape in a window
-            platform::Form& window = *random_.pick(open);
+            platform::LayoutWindow& window = *random_.pick(open);
             QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
             QTest::keyClick(focus, random_.chance(60) ? Qt::Key_Tab : Qt::Key_Escape);
         } else if (kind < 72) {  // the desktop's close (Alt+F4)
             random_.pick(open)->close();
         } else if (kind < 75) {  // minimise and restore
-            platform::Form& window = *random_.pick(open);
+            platform::LayoutWindow& window = *random_.pick(open);
             window.showMinimized();
             QCoreApplication::processEvents();
             window.showNormal();
@@ -334,7 +334,7 @@ private:
                 lastKind_ += " of " + target.objectName().toStdString();
                 click(target, target.rect().center());
             } else {
-                platform::Form& window = *random_.pick(open);
+                platform::LayoutWindow& window = *random_.pick(open);
                 for (const char* name : {"Image1", "Image3", "Image52"}) {
                     const auto& controls = window.layout().controls;
                     if (&window != &main && std::any_of(controls.begin(), controls.end(), [name](const auto& c) { return c.name == name; })) {
@@ -346,7 +346,7 @@ private:
                 }
             }
         } else {  // the keyboard window's keys, now and then all of them
-            windows::KeyboardWindow* keyboard = forms_->keyboardWindow.ifLoaded();
+            windows::KeyboardWindow* keyboard = appWindows_->keyboardWindow.ifLoaded();
             if (!keyboard) {
                 click(Main().keyboardMenu, Main().keyboardMenu.rect().center());
                 return;
@@ -357,7 +357,7 @@ private:
                 lastKind_ += " (all)";
                 steps_ = static_cast<int>(keys.size());
                 for (platform::Image* key : keys) {
-                    if (!forms_->keyboardWindow.ifLoaded()) break;
+                    if (!appWindows_->keyboardWindow.ifLoaded()) break;
                     click(*key, key->rect().center());
                 }
             } else {
@@ -369,7 +369,7 @@ private:
 
     // What changed last: the search box, or the list.
     void Track() {
-        windows::MainWindow* main = forms_->mainWindow.ifLoaded();
+        windows::MainWindow* main = appWindows_->mainWindow.ifLoaded();
         if (!main) return;
         const QString text = main->searchBox.text();
         const int row = main->wordList.currentRow();
@@ -381,7 +381,7 @@ private:
             searchLast_ = false;
         }
         // The magnifier copies the displays when the main window opens it.
-        windows::MagnifierWindow* magnifier = forms_->magnifierWindow.ifLoaded();
+        windows::MagnifierWindow* magnifier = appWindows_->magnifierWindow.ifLoaded();
         if (magnifier && (magnifier != magnifier_ || magnifierCopies_ != magnifierOpenings_)) {
             magnifierMeaning_ = lastMeaning_;
             magnifierOrigin_ = lastOrigin_;
@@ -399,11 +399,11 @@ private:
         // Each window at most once.
         std::map<std::string, int> count;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* form = qobject_cast<platform::Form*>(w); form && !form->isUnloaded()) ++count[form->metaObject()->className()];
+            if (auto* form = qobject_cast<platform::LayoutWindow*>(w); form && !form->isUnloaded()) ++count[form->metaObject()->className()];
         for (const auto& [name, n] : count)
             if (n > 1) Violation(name + " exists " + std::to_string(n) + " times");
 
-        windows::MainWindow* main = forms_->mainWindow.ifLoaded();
+        windows::MainWindow* main = appWindows_->mainWindow.ifLoaded();
         if (!main) return;
         const int row = main->wordList.currentRow();
         if (searchLast_) {
@@ -416,7 +416,7 @@ private:
         if (main->meaningBox.text() != platform::glyphText(shown.meaning)) Violation("the meaning is not row " + std::to_string(row) + "'s");
         if (main->originLabel.text() != platform::glyphText(shown.origin)) Violation("the origin is not row " + std::to_string(row) + "'s");
 
-        if (windows::MagnifierWindow* magnifier = forms_->magnifierWindow.ifLoaded();
+        if (windows::MagnifierWindow* magnifier = appWindows_->magnifierWindow.ifLoaded();
             magnifier && magnifier == magnifier_ &&
             (magnifier->meaningBox.text() != magnifierMeaning_ || magnifier->originBox.text() != magnifierOrigin_))
             Violation("the magnifier holds \"" + magnifier->meaningBox.text().toStdString() + "\" / \"" +
@@ -431,8 +431,8 @@ private:
     long events_;
     long event_ = 0;
     Random random_;
-    RecordingShell shell_;
-    std::unique_ptr<windows::Forms> forms_;
+    RecordingLinkOpener links_;
+    std::unique_ptr<windows::AppWindows> appWindows_;
     int ends_ = 0, violations_ = 0, hangs_ = 0;
     // A second for a user; a sanitizer build runs several times slower, so
     // CI gives it more (SOAK_ANSWER_MS).

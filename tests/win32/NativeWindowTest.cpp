@@ -1,13 +1,13 @@
 // What only Windows' own interface shows, on Qt's windows platform (run under
-// Wine by scripts/windows): every window cut to its outline as its window
+// Wine by scripts/win32): every window cut to its outline as its window
 // region, the windows without a taskbar button marked as tool windows, a
 // system menu and a minimise box on every window, and the glyph font
 // registered for this process only.
 #include "layouts/WindowLayouts.h"
 #include "platform/Fonts.h"
-#include "shell/BorderlessWindow.h"
+#include "frame/BorderlessWindow.h"
 #include "tests/support/TestApplication.h"
-#include "windows/Forms.h"
+#include "windows/AppWindows.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -63,8 +63,8 @@ class NativeWindowTest : public ::testing::TestWithParam<layouts::WindowRow> {};
 TEST_P(NativeWindowTest, RegionIsTheOutlineAndTaskbarButtonAsTheLayoutSays) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("windows"));
     const layouts::WindowRow& row = GetParam();
-    windows::Forms forms(platform::desktopShell(), [] {});
-    shell::BorderlessWindow& window = forms.open(row);
+    windows::AppWindows appWindows(platform::desktopLinkOpener(), [] {});
+    frame::BorderlessWindow& window = appWindows.open(row);
     window.present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
@@ -87,8 +87,8 @@ TEST_P(NativeWindowTest, RegionIsTheOutlineAndTaskbarButtonAsTheLayoutSays) {
 // at the new scale; and back.
 TEST_P(NativeWindowTest, RegionFollowsAChangeOfScale) {
     const layouts::WindowRow& row = GetParam();
-    windows::Forms forms(platform::desktopShell(), [] {});
-    shell::BorderlessWindow& window = forms.open(row);
+    windows::AppWindows appWindows(platform::desktopLinkOpener(), [] {});
+    frame::BorderlessWindow& window = appWindows.open(row);
     window.present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QScreen* screen = window.screen();
@@ -117,8 +117,8 @@ TEST_P(NativeWindowTest, RegionFollowsAChangeOfScale) {
 // button minimises from its system menu's command and restores.
 TEST_P(NativeWindowTest, MinimisesFromItsSystemMenuWithoutAFrame) {
     const layouts::WindowRow& row = GetParam();
-    windows::Forms forms(platform::desktopShell(), [] {});
-    shell::BorderlessWindow& window = forms.open(row);
+    windows::AppWindows appWindows(platform::desktopLinkOpener(), [] {});
+    frame::BorderlessWindow& window = appWindows.open(row);
     window.present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

@@ -5,9 +5,9 @@
 // accessibility_census [-v]   (-v also lists every control)
 #include "layouts/WindowLayouts.h"
 #include "platform/Application.h"
-#include "shell/BorderlessWindow.h"
+#include "frame/BorderlessWindow.h"
 #include "windows/MainWindow.h"
-#include "windows/Forms.h"
+#include "windows/AppWindows.h"
 #include "windows/ProgramFonts.h"
 
 #include <QAccessible>
@@ -25,7 +25,7 @@ QString RoleName(QAccessible::Role role) {
     return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
 }
 
-void Count(std::string_view title, platform::Form& window, bool verbose) {
+void Count(std::string_view title, platform::LayoutWindow& window, bool verbose) {
     window.present();  // hidden controls are invisible to assistive technology
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&window);
     int exposed = 0, named = 0, acting = 0, pressable = 0;
@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
     });
     windows::registerProgramFonts();
     const bool verbose = argc > 1 && std::strcmp(argv[1], "-v") == 0;
-    windows::Forms forms;
-    forms.mainWindow().wordList.selectRow(0);
-    for (const layouts::WindowRow& row : layouts::kWindowRows) Count(row.shortName, forms.open(row), verbose);
+    windows::AppWindows appWindows;
+    appWindows.mainWindow().wordList.selectRow(0);
+    for (const layouts::WindowRow& row : layouts::kWindowRows) Count(row.shortName, appWindows.open(row), verbose);
     return 0;
 }

@@ -6,7 +6,7 @@
 #include "layouts/WindowLayouts.h"
 #include "platform/ClickableControl.h"
 #include "platform/TextBox.h"
-#include "shell/BorderlessWindow.h"
+#include "frame/BorderlessWindow.h"
 #include "windows/AllWindows.h"
 
 #include <QAccessible>
@@ -29,22 +29,22 @@ namespace {
 
 // Shows a window as the program would have it: the main window with a
 // search typed, then the window asked for on top of it (the splash alone).
-platform::Form& open(Program& program, std::string_view window) {
-    auto& forms = program.forms;
+platform::LayoutWindow& open(Program& program, std::string_view window) {
+    auto& appWindows = program.appWindows;
     const layouts::WindowRow* row = layouts::findWindowRow(window);
     if (!row) throw std::invalid_argument("no window " + std::string(window));
     if (row->shortName != "splash") {
-        forms.mainWindow().present();
-        forms.mainWindow().searchBox.setText(QStringLiteral("Ki"));
+        appWindows.mainWindow().present();
+        appWindows.mainWindow().searchBox.setText(QStringLiteral("Ki"));
     }
-    platform::Form& form = forms.open(*row);
+    platform::LayoutWindow& form = appWindows.open(*row);
     form.present();
     return form;
 }
 
 // Makes the window the active one, as the desktop does when it opens; it
 // then focuses its first control.
-void Activate(platform::Form& form) {
+void Activate(platform::LayoutWindow& form) {
     QCoreApplication::processEvents();
     // Deprecated in Qt 6.8, but synchronous on every version, as the test needs.
     QT_WARNING_PUSH
@@ -57,19 +57,19 @@ void Activate(platform::Form& form) {
 // Everything a click can change, as one comparable line.
 std::string Snapshot(Program& program) {
     std::ostringstream out;
-    auto window = [&out](std::string_view name, platform::Form* form) {
+    auto window = [&out](std::string_view name, platform::LayoutWindow* form) {
         out << name << (!form ? "-none " : !form->isVisible() ? "-hidden " : form->isMinimized() ? "-min " : "-shown ");
     };
-    auto& forms = program.forms;
-    for (const layouts::WindowRow& row : layouts::kWindowRows) window(row.shortName, forms.ifLoaded(row));
-    if (auto* main = forms.mainWindow.ifLoaded())
+    auto& appWindows = program.appWindows;
+    for (const layouts::WindowRow& row : layouts::kWindowRows) window(row.shortName, appWindows.ifLoaded(row));
+    if (auto* main = appWindows.mainWindow.ifLoaded())
         out << "search=" << main->searchBox.text().toStdString() << " row=" << main->wordList.currentRow() << ' ';
-    if (auto* magnifier = forms.magnifierWindow.ifLoaded()) out << "size=" << magnifier->meaningBox.fontSize() << ' ';
-    out << "quits=" << program.quits << " opened=" << program.shell.opened.size();
+    if (auto* magnifier = appWindows.magnifierWindow.ifLoaded()) out << "size=" << magnifier->meaningBox.fontSize() << ' ';
+    out << "quits=" << program.quits << " opened=" << program.links.opened.size();
     return out.str();
 }
 
-std::vector<platform::ClickableControl*> Buttons(platform::Form& form) {
+std::vector<platform::ClickableControl*> Buttons(platform::LayoutWindow& form) {
     std::vector<platform::ClickableControl*> buttons;
     for (auto* control : form.findChildren<platform::ClickableControl*>())
         if (control->isClickable()) buttons.push_back(control);
@@ -91,14 +91,14 @@ void PressByAction(QObject& control) {
 }
 
 // The name of the control that has the focus (a text box, not its editor).
-std::string FocusName(platform::Form& form) {
+std::string FocusName(platform::LayoutWindow& form) {
     QWidget* focus = form.focusWidget();
     if (!focus) return "(none)";
     if (focus->parentWidget() != &form) focus = focus->parentWidget();
     return focus->objectName().toStdString();
 }
 
-void Key(platform::Form& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+void Key(platform::LayoutWindow& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = form.focusWidget() ? form.focusWidget() : &form;
     QTest::keyClick(target, key, modifiers);
 }
@@ -152,7 +152,7 @@ TEST(Accessibility, ControlsHaveTheirRoleAndName) {
     };
     for (const auto& c : cases) {
         Program program;
-        platform::Form& form = open(program, c.window);
+        platform::LayoutWindow& form = open(program, c.window);
         auto* control = form.findChild<QWidget*>(QString::fromLatin1(c.control));
         ASSERT_NE(control, nullptr) << c.window << ' ' << c.control;
         QAccessibleInterface& iface = Accessible(*control);
@@ -177,7 +177,7 @@ TEST(Accessibility, LetterKeysAreNamedByTheirBengaliLetterEachOnce) {
 // list rows, the boxes and the origin is Unicode Bengali.
 TEST(Accessibility, RowsBoxesAndOriginReadInUnicodeAfterASearch) {
     Program program;
-    windows::MainWindow& main = program.forms.mainWindow();
+    windows::MainWindow& main = program.appWindows.mainWindow();
     open(program, "Form1");
     main.searchBox.setText(QString());
     Type(*main.searchBox.lineEdit(), QStringLiteral("AwK"));
@@ -210,7 +210,7 @@ TEST(Accessibility, RowsBoxesAndOriginReadInUnicodeAfterASearch) {
               QStringLiteral("Origin: চর্যাপদ এর ব্যাকরণ"));
 
     PressByAction(main.magnifierButton);  // the magnifier, with the meaning and origin
-    windows::MagnifierWindow& boxes = program.forms.magnifierWindow();
+    windows::MagnifierWindow& boxes = program.appWindows.magnifierWindow();
     EXPECT_EQ(Accessible(*boxes.meaningBox.editor()).text(QAccessible::Value), QStringLiteral("অক্লেশে: বিনা পরিশ্রমে"));
     EXPECT_EQ(Accessible(*boxes.originBox.editor()).text(QAccessible::Value), QStringLiteral("চর্যাপদ এর ব্যাকরণ"));
 }
@@ -234,7 +234,7 @@ TEST(Accessibility, HeadingsNameTheControlsUnderThem) {
     };
     for (const auto& c : cases) {
         Program program;
-        platform::Form& form = open(program, c.window);
+        platform::LayoutWindow& form = open(program, c.window);
         auto* control = form.findChild<QWidget*>(QString::fromLatin1(c.control));
         ASSERT_NE(control, nullptr) << c.control;
         if (auto* box = qobject_cast<platform::TextBox*>(control)) control = box->editor();
@@ -263,7 +263,7 @@ TEST(Accessibility, EveryClickableControlIsANamedButtonWithAPressAction) {
     for (const layouts::WindowRow& row : layouts::kWindowRows) {
         const std::string name(row.className);
         Program program;
-        platform::Form& form = open(program, name);
+        platform::LayoutWindow& form = open(program, name);
         QAccessibleInterface& window = Accessible(form);
         int buttons = 0;
         for (int i = 0; i < window.childCount(); ++i) {
@@ -344,7 +344,7 @@ TEST(KeyboardFocus, TabReachesEveryButtonAfterTheBoxesAndShiftTabGoesBack) {
     };
     for (const auto& c : cases) {
         Program program;
-        platform::Form& form = open(program, c.window);
+        platform::LayoutWindow& form = open(program, c.window);
         Activate(form);
         std::vector<std::string> forward;
         for (std::size_t i = 0; i <= c.order.size(); ++i) {
@@ -383,13 +383,13 @@ TEST(KeyboardFocus, TheKeyboardWindowsKeysAreReachedOnceEachRoundFromTheTopRow) 
 
 TEST(KeyboardFocus, TheMainWindowOpensWithTheSearchBoxFocused) {
     Program program;
-    platform::Form& main = open(program, "Form1");
+    platform::LayoutWindow& main = open(program, "Form1");
     EXPECT_EQ(FocusName(main), "Text1");
 }
 
 TEST(KeyboardFocus, MouseClicksNeverMoveTheFocus) {
     Program program;
-    windows::MainWindow& main = program.forms.mainWindow();
+    windows::MainWindow& main = program.appWindows.mainWindow();
     open(program, "Form1");
     QWidget* search = main.searchBox.editor();
     ASSERT_EQ(main.focusWidget(), search);
@@ -397,7 +397,7 @@ TEST(KeyboardFocus, MouseClicksNeverMoveTheFocus) {
     main.showNormal();
     click(main.magnifierButton);  // the magnifier
     EXPECT_EQ(main.focusWidget(), search);
-    windows::KeyboardWindow& keys = program.forms.keyboardWindow();
+    windows::KeyboardWindow& keys = program.appWindows.keyboardWindow();
     keys.present();
     QWidget* keyFocus = keys.focusWidget();  // its first key
     click(keys.letterKey("b"));
@@ -427,7 +427,7 @@ TEST(KeyboardKeys, EscapeClosesLikeTheClosePictureAndF1OpensHelp) {
     };
     for (const auto& c : cases) {
         Program program;
-        platform::Form& form = open(program, c.window);
+        platform::LayoutWindow& form = open(program, c.window);
         form.setFocus();  // no control has the focus: the window's own keys
         if (QWidget* focus = form.focusWidget()) focus->clearFocus();
         Key(form, c.key);
@@ -442,11 +442,11 @@ TEST(KeyboardKeys, EscapeClosesLikeTheClosePictureAndF1OpensHelp) {
 
 TEST(KeyboardKeys, EscapeInATextBoxStillClosesTheWindow) {
     Program program;
-    platform::Form& terms = open(program, "Form5");
+    platform::LayoutWindow& terms = open(program, "Form5");
     ASSERT_EQ(FocusName(terms), "Text1");
     Key(terms, Qt::Key_Escape);
     destroyUnloaded();
-    EXPECT_EQ(program.forms.termsWindow.ifLoaded(), nullptr);
+    EXPECT_EQ(program.appWindows.termsWindow.ifLoaded(), nullptr);
 }
 
 TEST(KeyboardKeys, AHeldKeyPressesOnce) {
@@ -459,7 +459,7 @@ TEST(KeyboardKeys, AHeldKeyPressesOnce) {
     QTest::keyEvent(QTest::Press, &key, Qt::Key_Space, Qt::NoModifier);  // not a repeat: presses
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
     QCoreApplication::sendEvent(&key, &repeat);
-    EXPECT_EQ(program.forms.mainWindow().searchBox.text(), QStringLiteral("KiAA"));
+    EXPECT_EQ(program.appWindows.mainWindow().searchBox.text(), QStringLiteral("KiAA"));
 }
 
 TEST(KeyboardFocus, TheFocusedButtonShowsAMark) {
@@ -489,7 +489,7 @@ TEST(AccessibilityBadInput, PressingAButtonOfAClosingWindowDoesNothing) {
     link.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     EXPECT_EQ(Snapshot(program), before);
-    EXPECT_TRUE(program.shell.opened.empty());
+    EXPECT_TRUE(program.links.opened.empty());
 }
 
 TEST(AccessibilityBadInput, APressQueuedBeforeTheWindowIsDestroyedIsDropped) {
@@ -501,18 +501,18 @@ TEST(AccessibilityBadInput, APressQueuedBeforeTheWindowIsDestroyedIsDropped) {
     terms.unload();
     destroyUnloaded();  // the window and its interfaces go first
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    EXPECT_EQ(program.forms.termsWindow.ifLoaded(), nullptr);
+    EXPECT_EQ(program.appWindows.termsWindow.ifLoaded(), nullptr);
     EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);  // nothing stale left behind
 }
 
 TEST(AccessibilityBadInput, AKeyPressedWithoutTheMainWindowLoadsItLikeAClick) {
     Program pressed, clicked;
-    pressed.forms.keyboardWindow().present();
-    clicked.forms.keyboardWindow().present();
-    PressByAction(pressed.forms.keyboardWindow().letterKey("A"));
-    click(clicked.forms.keyboardWindow().letterKey("A"));
+    pressed.appWindows.keyboardWindow().present();
+    clicked.appWindows.keyboardWindow().present();
+    PressByAction(pressed.appWindows.keyboardWindow().letterKey("A"));
+    click(clicked.appWindows.keyboardWindow().letterKey("A"));
     EXPECT_EQ(Snapshot(pressed), Snapshot(clicked));
-    EXPECT_EQ(pressed.forms.mainWindow().searchBox.text(), QStringLiteral("A"));
+    EXPECT_EQ(pressed.appWindows.mainWindow().searchBox.text(), QStringLiteral("A"));
 }
 
 TEST(AccessibilityBadInput, RapidRepeatedPressesEachCountOnceWhileTheWindowIsThere) {
@@ -521,7 +521,7 @@ TEST(AccessibilityBadInput, RapidRepeatedPressesEachCountOnceWhileTheWindowIsThe
     QAccessibleActionInterface* key = Accessible(keys.letterKey("A")).actionInterface();
     for (int i = 0; i < 5; ++i) key->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    EXPECT_EQ(program.forms.mainWindow().searchBox.text(), QStringLiteral("KiAAAAA"));
+    EXPECT_EQ(program.appWindows.mainWindow().searchBox.text(), QStringLiteral("KiAAAAA"));
 
     auto& exit = static_cast<windows::ExitWindow&>(open(program, "Form9"));
     QAccessibleActionInterface* yes = Accessible(exit.yesButton).actionInterface();

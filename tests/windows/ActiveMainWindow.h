@@ -10,7 +10,7 @@
 namespace testing_support {
 
 inline windows::MainWindow& OpenActiveMain(Program& program) {
-    windows::MainWindow& main = program.forms.mainWindow();
+    windows::MainWindow& main = program.appWindows.mainWindow();
     main.present();
     QApplication::setActiveWindow(&main);
     QCoreApplication::processEvents();

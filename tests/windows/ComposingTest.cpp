@@ -86,7 +86,7 @@ TEST(Composing, TheKeyboardWindowCommitsTheCompositionBeforeItsLetterAndNeverTak
     const int expected = RowFor(QStringLiteral("Ki"));
     Program program;
     windows::MainWindow& main = OpenActiveMain(program);
-    windows::KeyboardWindow& keys = program.forms.keyboardWindow();
+    windows::KeyboardWindow& keys = program.appWindows.keyboardWindow();
     keys.present();
     EXPECT_EQ(QApplication::activeWindow(), &main);
     Compose(main, QStringLiteral("K"));

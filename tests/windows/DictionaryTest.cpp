@@ -33,9 +33,9 @@ namespace {
 
 // The main window as the splash leaves it.
 windows::MainWindow& StartUp(Program& program) {
-    program.forms.splashWindow().present();
-    program.forms.splashWindow().giveWayTimer.fire();
-    return program.forms.mainWindow();
+    program.appWindows.splashWindow().present();
+    program.appWindows.splashWindow().giveWayTimer.fire();
+    return program.appWindows.mainWindow();
 }
 
 QString MeaningOf(int position) { return glyphText(core::meaning(position)); }
@@ -51,11 +51,11 @@ void ExpectShows(windows::MainWindow& main, int position) {
 
 TEST(StartUp, SplashGivesWayToTheMainWindowOnce) {
     Program program;
-    windows::SplashWindow& splash = program.forms.splashWindow();
+    windows::SplashWindow& splash = program.appWindows.splashWindow();
     splash.present();
     EXPECT_EQ(splash.giveWayTimer.interval(), 4000);
     EXPECT_TRUE(splash.giveWayTimer.isActive());
-    EXPECT_FALSE(program.forms.mainWindow.isLoaded());
+    EXPECT_FALSE(program.appWindows.mainWindow.isLoaded());
 
     // When the main window first shows, the splash is already gone.
     bool splashGoneWhenMainShown = false;
@@ -66,18 +66,18 @@ TEST(StartUp, SplashGivesWayToTheMainWindowOnce) {
             return false;
         }
     } watch;
-    watch.onShow = [&] { splashGoneWhenMainShown = !program.forms.splashWindow.isLoaded(); };
+    watch.onShow = [&] { splashGoneWhenMainShown = !program.appWindows.splashWindow.isLoaded(); };
     qApp->installEventFilter(&watch);
     splash.giveWayTimer.fire();
     qApp->removeEventFilter(&watch);
 
     EXPECT_TRUE(splashGoneWhenMainShown);
-    EXPECT_FALSE(program.forms.splashWindow.isLoaded());
-    windows::MainWindow* main = program.forms.mainWindow.ifLoaded();
+    EXPECT_FALSE(program.appWindows.splashWindow.isLoaded());
+    windows::MainWindow* main = program.appWindows.mainWindow.ifLoaded();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
     destroyUnloaded();
-    EXPECT_EQ(program.forms.mainWindow.ifLoaded(), main);  // created once
+    EXPECT_EQ(program.appWindows.mainWindow.ifLoaded(), main);  // created once
     EXPECT_EQ(program.quits, 0);
 }
 
@@ -241,14 +241,14 @@ TEST(MenuLabels, MinimiseMinimisesOnlyTheMainWindow) {
     click(main.keyboardMenu);
     click(main.minimiseButton);
     EXPECT_TRUE(main.isMinimized());
-    EXPECT_FALSE(program.forms.keyboardWindow().isMinimized());
-    EXPECT_TRUE(program.forms.keyboardWindow().isVisible());
+    EXPECT_FALSE(program.appWindows.keyboardWindow().isMinimized());
+    EXPECT_TRUE(program.appWindows.keyboardWindow().isVisible());
 }
 
 struct MenuCase {
     const char* label;
     std::function<platform::Label&(windows::MainWindow&)> menu;
-    std::function<QWidget*(windows::Forms&)> window;
+    std::function<QWidget*(windows::AppWindows&)> window;
 };
 inline void PrintTo(const MenuCase& c, std::ostream* out) { *out << c.label; }
 
@@ -258,11 +258,11 @@ TEST_P(MenuLabelClick, OpensOneWindowHoweverOftenClicked) {
     Program program;
     windows::MainWindow& main = StartUp(program);
     click(GetParam().menu(main));
-    QWidget* first = GetParam().window(program.forms);
+    QWidget* first = GetParam().window(program.appWindows);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     click(GetParam().menu(main));
-    EXPECT_EQ(GetParam().window(program.forms), first);
+    EXPECT_EQ(GetParam().window(program.appWindows), first);
     int shown = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) shown += w->objectName() == first->objectName() && w->isVisible();
     EXPECT_EQ(shown, 1);
@@ -272,15 +272,15 @@ TEST_P(MenuLabelClick, OpensOneWindowHoweverOftenClicked) {
 INSTANTIATE_TEST_SUITE_P(
     Labels, MenuLabelClick,
     testing::Values(MenuCase{"Keyboard", [](windows::MainWindow& m) -> platform::Label& { return m.keyboardMenu; },
-                             [](windows::Forms& f) -> QWidget* { return f.keyboardWindow.ifLoaded(); }},
+                             [](windows::AppWindows& f) -> QWidget* { return f.keyboardWindow.ifLoaded(); }},
                     MenuCase{"WhoWeAre", [](windows::MainWindow& m) -> platform::Label& { return m.whoWeAreMenu; },
-                             [](windows::Forms& f) -> QWidget* { return f.whoWeAreWindow.ifLoaded(); }},
+                             [](windows::AppWindows& f) -> QWidget* { return f.whoWeAreWindow.ifLoaded(); }},
                     MenuCase{"Help", [](windows::MainWindow& m) -> platform::Label& { return m.helpMenu; },
-                             [](windows::Forms& f) -> QWidget* { return f.helpWindow.ifLoaded(); }},
+                             [](windows::AppWindows& f) -> QWidget* { return f.helpWindow.ifLoaded(); }},
                     MenuCase{"Terms", [](windows::MainWindow& m) -> platform::Label& { return m.termsMenu; },
-                             [](windows::Forms& f) -> QWidget* { return f.termsWindow.ifLoaded(); }},
+                             [](windows::AppWindows& f) -> QWidget* { return f.termsWindow.ifLoaded(); }},
                     MenuCase{"Exit", [](windows::MainWindow& m) -> platform::Label& { return m.exitButton; },
-                             [](windows::Forms& f) -> QWidget* { return f.exitWindow.ifLoaded(); }}),
+                             [](windows::AppWindows& f) -> QWidget* { return f.exitWindow.ifLoaded(); }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Magnifier, OpensWithTheCurrentEntryAndLeavesTheMainWindowAsItWas) {
@@ -288,7 +288,7 @@ TEST(Magnifier, OpensWithTheCurrentEntryAndLeavesTheMainWindowAsItWas) {
     windows::MainWindow& main = StartUp(program);
     main.wordList.selectRow(0);
     click(main.magnifierButton);
-    windows::MagnifierWindow& magnifier = program.forms.magnifierWindow();
+    windows::MagnifierWindow& magnifier = program.appWindows.magnifierWindow();
     EXPECT_TRUE(magnifier.isVisible());
     EXPECT_EQ(magnifier.meaningBox.text(), MeaningOf(0));
     EXPECT_EQ(magnifier.originBox.text(), OriginOf(0));
@@ -301,8 +301,8 @@ TEST(Magnifier, WithNothingSelectedBothBoxesAreEmpty) {
     Program program;
     windows::MainWindow& main = StartUp(program);
     click(main.magnifierButton);
-    EXPECT_TRUE(program.forms.magnifierWindow().meaningBox.text().isEmpty());
-    EXPECT_TRUE(program.forms.magnifierWindow().originBox.text().isEmpty());
+    EXPECT_TRUE(program.appWindows.magnifierWindow().meaningBox.text().isEmpty());
+    EXPECT_TRUE(program.appWindows.magnifierWindow().originBox.text().isEmpty());
 }
 
 TEST(Magnifier, SizePicturesSetFixedSizesUntilReopened) {
@@ -310,7 +310,7 @@ TEST(Magnifier, SizePicturesSetFixedSizesUntilReopened) {
     windows::MainWindow& main = StartUp(program);
     main.wordList.selectRow(3);
     click(main.magnifierButton);
-    windows::MagnifierWindow* magnifier = &program.forms.magnifierWindow();
+    windows::MagnifierWindow* magnifier = &program.appWindows.magnifierWindow();
     click(magnifier->smallerButton);
     EXPECT_DOUBLE_EQ(magnifier->meaningBox.fontSize(), 14);
     EXPECT_DOUBLE_EQ(magnifier->originBox.fontSize(), 14);
@@ -323,7 +323,7 @@ TEST(Magnifier, SizePicturesSetFixedSizesUntilReopened) {
     main.wordList.selectRow(38);
     EXPECT_EQ(magnifier->meaningBox.text(), MeaningOf(3));
     click(main.magnifierButton);
-    EXPECT_EQ(&program.forms.magnifierWindow(), magnifier);
+    EXPECT_EQ(&program.appWindows.magnifierWindow(), magnifier);
     EXPECT_EQ(magnifier->meaningBox.text(), MeaningOf(38));
     EXPECT_EQ(magnifier->originBox.text(), OriginOf(38));
     EXPECT_DOUBLE_EQ(magnifier->meaningBox.fontSize(), 16);
@@ -333,8 +333,8 @@ TEST(Magnifier, SizePicturesSetFixedSizesUntilReopened) {
     destroyUnloaded();
     main.wordList.selectRow(5);
     click(main.magnifierButton);
-    EXPECT_DOUBLE_EQ(program.forms.magnifierWindow().meaningBox.fontSize(), 14.25);
-    EXPECT_EQ(program.forms.magnifierWindow().meaningBox.text(), MeaningOf(5));
+    EXPECT_DOUBLE_EQ(program.appWindows.magnifierWindow().meaningBox.fontSize(), 14.25);
+    EXPECT_EQ(program.appWindows.magnifierWindow().meaningBox.text(), MeaningOf(5));
 }
 
 TEST(ExitWindow, NoReturnsToTheProgramAsItWas) {
@@ -342,11 +342,11 @@ TEST(ExitWindow, NoReturnsToTheProgramAsItWas) {
     windows::MainWindow& main = StartUp(program);
     Type(*main.searchBox.lineEdit(), "DG");
     click(main.exitButton);
-    windows::ExitWindow* exit = &program.forms.exitWindow();
+    windows::ExitWindow* exit = &program.appWindows.exitWindow();
     click(main.exitButton);  // a second click leaves one exit window
-    EXPECT_EQ(&program.forms.exitWindow(), exit);
+    EXPECT_EQ(&program.appWindows.exitWindow(), exit);
     click(exit->noButton);
-    EXPECT_FALSE(program.forms.exitWindow.isLoaded());
+    EXPECT_FALSE(program.appWindows.exitWindow.isLoaded());
     EXPECT_EQ(program.quits, 0);
     EXPECT_EQ(main.searchBox.text(), "DG");
     ExpectShows(main, 7);
@@ -358,17 +358,17 @@ TEST(ExitWindow, YesEndsTheProgramWithEveryWindowOpen) {
     for (platform::Label* menu : {&main.keyboardMenu, &main.whoWeAreMenu, &main.helpMenu, &main.termsMenu}) click(*menu);
     click(main.magnifierButton);
     click(main.exitButton);
-    click(program.forms.exitWindow().yesButton);
+    click(program.appWindows.exitWindow().yesButton);
     EXPECT_EQ(program.quits, 1);
-    EXPECT_TRUE(program.forms.hasEnded());
+    EXPECT_TRUE(program.appWindows.hasEnded());
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<platform::Form*>(w)) {
+        if (qobject_cast<platform::LayoutWindow*>(w)) {
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         }
     }
-    EXPECT_FALSE(program.forms.mainWindow.isLoaded());
-    EXPECT_FALSE(program.forms.keyboardWindow.isLoaded());
-    EXPECT_FALSE(program.forms.magnifierWindow.isLoaded());
+    EXPECT_FALSE(program.appWindows.mainWindow.isLoaded());
+    EXPECT_FALSE(program.appWindows.keyboardWindow.isLoaded());
+    EXPECT_FALSE(program.appWindows.magnifierWindow.isLoaded());
 }
 
 // Unicode Bengali in the search box: typed by a Unicode keyboard, mixed with
@@ -388,7 +388,7 @@ TEST(MainWindow, OnScreenKeysAfterUnicodeTypingSearchTheWholeText) {
     windows::MainWindow& main = StartUp(program);
     Type(*main.searchBox.lineEdit(), u"অ"_s);
     ExpectShows(main, 0);
-    click(program.forms.keyboardWindow().letterKey("P"));  // the key for cha
+    click(program.appWindows.keyboardWindow().letterKey("P"));  // the key for cha
     EXPECT_EQ(main.searchBox.text(), u"অP"_s);
     ExpectShows(main, 1);
 }
@@ -417,7 +417,7 @@ TEST(Clipboard, GlyphBoxesCopyUnicodeAndTheirCodes) {
     windows::MainWindow& main = StartUp(program);
     main.wordList.selectRow(4);
     click(main.magnifierButton);  // the magnifier, with the same entry
-    windows::MagnifierWindow& magnifier = program.forms.magnifierWindow();
+    windows::MagnifierWindow& magnifier = program.appWindows.magnifierWindow();
     Type(*main.searchBox.lineEdit(), glyphText("AvB\x87jwm"));
     struct Box {
         const char* name;
@@ -441,8 +441,8 @@ TEST(Clipboard, GlyphBoxesCopyUnicodeAndTheirCodes) {
 
 TEST(Clipboard, TermsBoxCopiesItsLatinTextUnchanged) {
     Program program;
-    program.forms.termsWindow().present();
-    platform::TextBox& terms = program.forms.termsWindow().disclaimerBox;
+    program.appWindows.termsWindow().present();
+    platform::TextBox& terms = program.appWindows.termsWindow().disclaimerBox;
     ASSERT_FALSE(terms.text().isEmpty());
     Clipboard().clear();
     SelectAllAndCopy(terms);

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "layouts/WindowLayouts.h"
-#include "shell/BorderlessWindow.h"
-#include "windows/Forms.h"
+#include "frame/BorderlessWindow.h"
+#include "windows/AppWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ struct NamedWindow {
     const layouts::WindowRow* row;
     std::string_view name;  // its class
 
-    shell::BorderlessWindow& open(windows::Forms& forms) const { return forms.open(*row); }  // creates it if needed
-    bool isLoaded(const windows::Forms& forms) const { return forms.ifLoaded(*row) != nullptr; }
+    frame::BorderlessWindow& open(windows::AppWindows& appWindows) const { return appWindows.open(*row); }  // creates it if needed
+    bool isLoaded(const windows::AppWindows& appWindows) const { return appWindows.ifLoaded(*row) != nullptr; }
 };
 inline void PrintTo(const NamedWindow& window, std::ostream* out) { *out << window.name; }
 

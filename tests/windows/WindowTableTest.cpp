@@ -3,7 +3,7 @@
 #include "WindowTestSupport.h"
 
 #include "layouts/WindowLayouts.h"
-#include "shell/BorderlessWindow.h"
+#include "frame/BorderlessWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 using namespace testing_support;
 
 TEST(WindowTable, EveryWindowClassHasItsRow) {
-    const std::regex windowClass(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+shell::BorderlessWindow\b)");
+    const std::regex windowClass(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+frame::BorderlessWindow\b)");
     int classes = 0;
     for (const auto& entry : std::filesystem::directory_iterator(DICT_SOURCE_DIR "/windows")) {
         if (entry.path().extension() != ".h") continue;
@@ -37,9 +37,9 @@ TEST(WindowTable, EveryWindowClassHasItsRow) {
 TEST(WindowTable, EachRowOpensItsOwnClass) {
     Program program;
     for (const layouts::WindowRow& row : layouts::kWindowRows) {
-        shell::BorderlessWindow& window = program.forms.open(row);
+        frame::BorderlessWindow& window = program.appWindows.open(row);
         EXPECT_EQ(window.metaObject()->className(), "windows::" + std::string(row.className));
-        EXPECT_EQ(program.forms.ifLoaded(row), &window);
+        EXPECT_EQ(program.appWindows.ifLoaded(row), &window);
         EXPECT_EQ(window.objectName().toStdString(), row.layout().name);
     }
 }

@@ -1,9 +1,9 @@
 // Driving the real windows offscreen, as a user would.
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/Shell.h"
-#include "windows/Forms.h"
+#include "platform/LayoutWindow.h"
+#include "platform/LinkOpener.h"
+#include "windows/AppWindows.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -23,7 +23,7 @@ QT_END_NAMESPACE
 namespace testing_support {
 
 // Counts the addresses handed to the desktop instead of starting a browser.
-class CountingShell final : public platform::Shell {
+class CountingLinkOpener final : public platform::LinkOpener {
 public:
     void open(std::string_view address) override { opened.emplace_back(address); }
     std::vector<std::string> opened;
@@ -32,12 +32,12 @@ public:
 // Unloaded windows are destroyed once control returns to the event loop.
 inline void destroyUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-// One run of the program: its windows, a shell that records, and a quit
+// One run of the program: its windows, a link opener that records, and a quit
 // that is counted instead of leaving an event loop.
 struct Program {
-    CountingShell shell;
+    CountingLinkOpener links;
     int quits = 0;
-    windows::Forms forms{shell, [this] { ++quits; }};
+    windows::AppWindows appWindows{links, [this] { ++quits; }};
 
     ~Program() { destroyUnloaded(); }
 };

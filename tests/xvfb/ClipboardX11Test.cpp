@@ -6,7 +6,7 @@
 #include "platform/GlyphText.h"
 #include "windows/MainWindow.h"
 #include "windows/SplashWindow.h"
-#include "windows/Forms.h"
+#include "windows/AppWindows.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -32,15 +32,15 @@ using platform::glyphText;
 constexpr int kWaitMs = 10000;  // only a broken X server takes this long
 
 struct Program {
-    windows::Forms forms{platform::desktopShell(), [] {}};
+    windows::AppWindows appWindows{platform::desktopLinkOpener(), [] {}};
     windows::MainWindow& main;
-    Program() : main(StartUp(forms)) {}
+    Program() : main(StartUp(appWindows)) {}
     ~Program() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    static windows::MainWindow& StartUp(windows::Forms& forms) {
-        forms.splashWindow().present();
-        forms.splashWindow().giveWayTimer.fire();
-        return forms.mainWindow();
+    static windows::MainWindow& StartUp(windows::AppWindows& appWindows) {
+        appWindows.splashWindow().present();
+        appWindows.splashWindow().giveWayTimer.fire();
+        return appWindows.mainWindow();
     }
 };
 

@@ -5,9 +5,9 @@
 // that their boxes hold text.
 #include "layouts/WindowLayouts.h"
 #include "platform/Application.h"
-#include "shell/BorderlessWindow.h"
+#include "frame/BorderlessWindow.h"
 #include "windows/MainWindow.h"
-#include "windows/Forms.h"
+#include "windows/AppWindows.h"
 #include "windows/ProgramFonts.h"
 
 #include <cstdio>
@@ -28,13 +28,13 @@ int main(int argc, char** argv) {
         std::exit(1);
     });
     windows::registerProgramFonts();
-    windows::Forms forms;
+    windows::AppWindows appWindows;
     if (row->shortName == "main") {
-        forms.mainWindow().searchBox.setText(QStringLiteral("Ki"));
+        appWindows.mainWindow().searchBox.setText(QStringLiteral("Ki"));
     } else if (row->shortName == "magnifier") {
-        forms.mainWindow().wordList.selectRow(38);
-        forms.mainWindow().magnifierButton.clicked();
+        appWindows.mainWindow().wordList.selectRow(38);
+        appWindows.mainWindow().magnifierButton.clicked();
     }
-    forms.open(*row).present();
+    appWindows.open(*row).present();
     return app.exec();
 }

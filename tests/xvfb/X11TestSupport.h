@@ -3,7 +3,7 @@
 // macros (None, Bool, Expose ...) clash with names in other headers.
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/LayoutWindow.h"
 
 #include <QGuiApplication>
 #include <QPoint>
@@ -29,7 +29,7 @@ inline QPoint PositionOnScreen(QWidget& window) {
 }
 
 // Shows the window, waits until the server has drawn it, and says where it is.
-inline QPoint ShowOnScreen(platform::Form& window) {
+inline QPoint ShowOnScreen(platform::LayoutWindow& window) {
     window.present();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     return PositionOnScreen(window);

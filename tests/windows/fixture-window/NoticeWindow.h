@@ -2,16 +2,16 @@
 // button.
 #pragma once
 
-#include "shell/BorderlessWindow.h"
+#include "frame/BorderlessWindow.h"
 
 namespace windows {
 
-class Forms;
+class AppWindows;
 
-class NoticeWindow : public shell::BorderlessWindow {
+class NoticeWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit NoticeWindow(Forms& forms);
+    explicit NoticeWindow(AppWindows& appWindows);
 
     platform::Image& closeButton;
 };

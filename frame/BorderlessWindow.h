@@ -4,11 +4,11 @@
 // window's own close control does.
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/LayoutWindow.h"
 
-namespace shell {
+namespace frame {
 
-class BorderlessWindow : public platform::Form {
+class BorderlessWindow : public platform::LayoutWindow {
     Q_OBJECT
 public:
     explicit BorderlessWindow(const layouts::WindowLayout& layout);
@@ -31,4 +31,4 @@ protected:
     void startDrag(Qt::MouseButtons held, QPoint at);
 };
 
-}  // namespace shell
+}  // namespace frame

@@ -1,10 +1,10 @@
-#include "shell/BorderOutline.h"
+#include "frame/BorderOutline.h"
 
 #include "platform/Regions.h"
 
 #include <string>
 
-namespace shell {
+namespace frame {
 namespace {
 
 using layouts::ShapeKind;
@@ -95,4 +95,4 @@ QRegion borderOutline(std::span<const BorderShape> shapes, platform::TwipsPerPix
     return outline;
 }
 
-}  // namespace shell
+}  // namespace frame

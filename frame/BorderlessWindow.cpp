@@ -1,13 +1,13 @@
-#include "shell/BorderlessWindow.h"
+#include "frame/BorderlessWindow.h"
 
 #include "platform/Screen.h"
 #include "platform/ShapeControl.h"
 #include "platform/WindowMove.h"
-#include "shell/BorderOutline.h"
+#include "frame/BorderOutline.h"
 
 #include <vector>
 
-namespace shell {
+namespace frame {
 namespace {
 
 // The window's `shpborder` set as the outline reads it. A member of a kind
@@ -25,7 +25,7 @@ std::vector<BorderShape> borderShapes(const std::vector<platform::ShapeControl*>
 
 }  // namespace
 
-BorderlessWindow::BorderlessWindow(const layouts::WindowLayout& layout) : platform::Form(layout) {}
+BorderlessWindow::BorderlessWindow(const layouts::WindowLayout& layout) : platform::LayoutWindow(layout) {}
 
 void BorderlessWindow::prepareLoad() {
     setOutline(borderOutline(borderShapes(controlArray("shpborder")), platform::screenTwipsPerPixel()));
@@ -41,4 +41,4 @@ void BorderlessWindow::startDrag(Qt::MouseButtons held, QPoint at) {
     if (platform::startWindowMove(*this, held, mapToGlobal(at))) emit dragStarted();
 }
 
-}  // namespace shell
+}  // namespace frame

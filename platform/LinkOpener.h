@@ -5,15 +5,15 @@
 
 namespace platform {
 
-class Shell {
+class LinkOpener {
 public:
-    virtual ~Shell() = default;
+    virtual ~LinkOpener() = default;
     // Opens `address` as it is. Whether the desktop manages is not reported:
     // no browser or no network changes nothing here.
     virtual void open(std::string_view address) = 0;
 };
 
-// The real desktop shell (QDesktopServices).
-Shell& desktopShell();
+// The desktop's own opener (QDesktopServices).
+LinkOpener& desktopLinkOpener();
 
 }  // namespace platform

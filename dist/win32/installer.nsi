@@ -1,7 +1,7 @@
 ; The Windows installer: per user, without administrator rights, into the
 ; user's own programs folder, with a Start-menu shortcut and an entry in
 ; "Apps & features" whose uninstaller removes everything the installer wrote.
-; Built by dist/windows/package, which defines STAGE (the files to install),
+; Built by dist/win32/package, which defines STAGE (the files to install),
 ; FILES (the list of them), OUTFILE, VERSION, FILE_VERSION and ICON.
 ;
 ; A copy of the program running from the folder stops the install and the
@@ -58,7 +58,7 @@ VIAddVersionKey "LegalCopyright" "Copyright 2026 Dictionary developer. GPL-3.0-o
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
-; The files: every file of the stage, listed by dist/windows/package as the
+; The files: every file of the stage, listed by dist/win32/package as the
 ; macro EachFile, so that each is installed, and removed, one by one and the
 ; uninstaller removes exactly what was installed.
 !include "${FILES}"

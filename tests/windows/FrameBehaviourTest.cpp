@@ -33,10 +33,10 @@ QPoint BackgroundPoint(const QWidget& window) {
 
 // A window of a fresh program, shown, with the moves it starts counted.
 struct WatchedWindow {
-    explicit WatchedWindow(const NamedWindow& named) : window(named.open(program.forms)) { window.present(); }
+    explicit WatchedWindow(const NamedWindow& named) : window(named.open(program.appWindows)) { window.present(); }
     Program program;
-    shell::BorderlessWindow& window;
-    QSignalSpy drags{&window, &shell::BorderlessWindow::dragStarted};
+    frame::BorderlessWindow& window;
+    QSignalSpy drags{&window, &frame::BorderlessWindow::dragStarted};
 };
 
 }  // namespace
@@ -52,7 +52,7 @@ class WindowOutline : public testing::TestWithParam<OutlineCase> {};
 
 TEST_P(WindowOutline, IsAppliedAtLoad) {
     Program program;
-    shell::BorderlessWindow& window = GetParam().window.open(program.forms);
+    frame::BorderlessWindow& window = GetParam().window.open(program.appWindows);
     EXPECT_EQ(window.mask().boundingRect(), GetParam().bounds);
     // The corner is rounded: the box's own corner pixel is cut away.
     EXPECT_FALSE(window.mask().contains(GetParam().bounds.topLeft()));
@@ -87,7 +87,7 @@ class BackgroundPress : public testing::TestWithParam<DragCase> {};
 
 TEST_P(BackgroundPress, StartsAMove) {
     WatchedWindow run(GetParam().window);
-    shell::BorderlessWindow& window = run.window;
+    frame::BorderlessWindow& window = run.window;
     const QPoint at = BackgroundPoint(window);
     QTest::mousePress(&window, GetParam().button, Qt::NoModifier, at);
     EXPECT_EQ(run.drags.count(), 1);
@@ -139,19 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SplashWindow, CannotBeMovedOrClosedByTheUser) {
     WatchedWindow run(WindowOf("Form7"));
-    shell::BorderlessWindow& splash = run.window;
+    frame::BorderlessWindow& splash = run.window;
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         QTest::mousePress(&splash, button, Qt::NoModifier, BackgroundPoint(splash));
     QTest::mouseRelease(&splash, Qt::LeftButton, Qt::NoModifier, BackgroundPoint(splash));
     EXPECT_EQ(run.drags.count(), 0);
     splash.close();  // the desktop's close request
-    EXPECT_TRUE(run.program.forms.splashWindow.isLoaded());
+    EXPECT_TRUE(run.program.appWindows.splashWindow.isLoaded());
     EXPECT_TRUE(splash.isVisible());
 }
 
 TEST(ExitWindow, MovesOnlyWhilePointerMovesWithAButtonHeld) {
     WatchedWindow run(WindowOf("Form9"));
-    shell::BorderlessWindow& exit = run.window;
+    frame::BorderlessWindow& exit = run.window;
     const QPoint at = BackgroundPoint(exit);
     MoveOver(exit, at);  // no button: a move would stick the window to the pointer
     EXPECT_EQ(run.drags.count(), 0);
@@ -160,14 +160,14 @@ TEST(ExitWindow, MovesOnlyWhilePointerMovesWithAButtonHeld) {
     MoveOver(exit, at + QPoint(3, 0), Qt::LeftButton);
     EXPECT_EQ(run.drags.count(), 1);
     QTest::mouseRelease(&exit, Qt::LeftButton, Qt::NoModifier, at);
-    MoveOver(run.program.forms.exitWindow().yesButton, {}, Qt::LeftButton);
-    MoveOver(run.program.forms.exitWindow().noButton, {}, Qt::LeftButton);
+    MoveOver(run.program.appWindows.exitWindow().yesButton, {}, Qt::LeftButton);
+    MoveOver(run.program.appWindows.exitWindow().noButton, {}, Qt::LeftButton);
     EXPECT_EQ(run.drags.count(), 1);
 }
 
 TEST(PointerFollower, FollowsThePointerUntilTheButtonIsReleased) {
     Program program;
-    windows::WhoWeAreWindow& window = program.forms.whoWeAreWindow();
+    windows::WhoWeAreWindow& window = program.appWindows.whoWeAreWindow();
     window.present();
     const QPoint start = window.pos();
     const QPoint at = BackgroundPoint(window);
@@ -185,7 +185,7 @@ TEST(PointerFollower, FollowsThePointerUntilTheButtonIsReleased) {
 // Each close picture unloads its own window and nothing else.
 struct CloseCase {
     NamedWindow window;
-    std::function<platform::ClickableControl&(windows::Forms&)> closePicture;
+    std::function<platform::ClickableControl&(windows::AppWindows&)> closePicture;
 };
 inline void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.window.name; }
 
@@ -193,25 +193,25 @@ class ClosePicture : public testing::TestWithParam<CloseCase> {};
 
 TEST_P(ClosePicture, UnloadsOnlyItsWindow) {
     Program program;
-    program.forms.mainWindow().present();
-    shell::BorderlessWindow& window = GetParam().window.open(program.forms);
+    program.appWindows.mainWindow().present();
+    frame::BorderlessWindow& window = GetParam().window.open(program.appWindows);
     window.present();
-    click(GetParam().closePicture(program.forms));
-    EXPECT_FALSE(GetParam().window.isLoaded(program.forms));
-    EXPECT_TRUE(program.forms.mainWindow.isLoaded());
-    EXPECT_TRUE(program.forms.mainWindow().isVisible());
+    click(GetParam().closePicture(program.appWindows));
+    EXPECT_FALSE(GetParam().window.isLoaded(program.appWindows));
+    EXPECT_TRUE(program.appWindows.mainWindow.isLoaded());
+    EXPECT_TRUE(program.appWindows.mainWindow().isVisible());
     EXPECT_EQ(program.quits, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ClosePicture,
     testing::Values(
-        CloseCase{WindowOf("Form2"), [](windows::Forms& f) -> platform::ClickableControl& { return f.keyboardWindow().closeButton; }},
-        CloseCase{WindowOf("Form3"), [](windows::Forms& f) -> platform::ClickableControl& { return f.whoWeAreWindow().closeButton; }},
-        CloseCase{WindowOf("Form4"), [](windows::Forms& f) -> platform::ClickableControl& { return f.helpWindow().closeButton; }},
-        CloseCase{WindowOf("Form5"), [](windows::Forms& f) -> platform::ClickableControl& { return f.termsWindow().closeButton; }},
-        CloseCase{WindowOf("Form9"), [](windows::Forms& f) -> platform::ClickableControl& { return f.exitWindow().noButton; }},
-        CloseCase{WindowOf("Form10"), [](windows::Forms& f) -> platform::ClickableControl& { return f.magnifierWindow().closeButton; }}),
+        CloseCase{WindowOf("Form2"), [](windows::AppWindows& f) -> platform::ClickableControl& { return f.keyboardWindow().closeButton; }},
+        CloseCase{WindowOf("Form3"), [](windows::AppWindows& f) -> platform::ClickableControl& { return f.whoWeAreWindow().closeButton; }},
+        CloseCase{WindowOf("Form4"), [](windows::AppWindows& f) -> platform::ClickableControl& { return f.helpWindow().closeButton; }},
+        CloseCase{WindowOf("Form5"), [](windows::AppWindows& f) -> platform::ClickableControl& { return f.termsWindow().closeButton; }},
+        CloseCase{WindowOf("Form9"), [](windows::AppWindows& f) -> platform::ClickableControl& { return f.exitWindow().noButton; }},
+        CloseCase{WindowOf("Form10"), [](windows::AppWindows& f) -> platform::ClickableControl& { return f.magnifierWindow().closeButton; }}),
     [](const auto& info) { return std::string(info.param.window.name); });
 
 // The desktop's close (Alt+F4, the taskbar) does what the window's own close does.
@@ -219,10 +219,10 @@ class DesktopClose : public testing::TestWithParam<NamedWindow> {};
 
 TEST_P(DesktopClose, ActsAsTheClosePicture) {
     Program program;
-    shell::BorderlessWindow& window = GetParam().open(program.forms);
+    frame::BorderlessWindow& window = GetParam().open(program.appWindows);
     window.present();
     window.close();
-    EXPECT_FALSE(GetParam().isLoaded(program.forms));
+    EXPECT_FALSE(GetParam().isLoaded(program.appWindows));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DesktopClose, testing::Values(WindowOf("Form2"), WindowOf("Form3"), WindowOf("Form4"), WindowOf("Form5"), WindowOf("Form9"), WindowOf("Form10")),
@@ -230,23 +230,23 @@ INSTANTIATE_TEST_SUITE_P(Windows, DesktopClose, testing::Values(WindowOf("Form2"
 
 TEST(DesktopClose, OnTheMainWindowAsksToExit) {
     Program program;
-    windows::MainWindow& main = program.forms.mainWindow();
+    windows::MainWindow& main = program.appWindows.mainWindow();
     main.present();
     main.close();
-    EXPECT_TRUE(program.forms.mainWindow.isLoaded());
+    EXPECT_TRUE(program.appWindows.mainWindow.isLoaded());
     EXPECT_TRUE(main.isVisible());
-    ASSERT_TRUE(program.forms.exitWindow.isLoaded());
-    EXPECT_TRUE(program.forms.exitWindow().isVisible());
+    ASSERT_TRUE(program.appWindows.exitWindow.isLoaded());
+    EXPECT_TRUE(program.appWindows.exitWindow().isVisible());
     EXPECT_EQ(program.quits, 0);
 }
 
 TEST(Reopening, BuildsTheWindowAfreshWithItsOutline) {
     Program program;
-    windows::WhoWeAreWindow* first = &program.forms.whoWeAreWindow();
+    windows::WhoWeAreWindow* first = &program.appWindows.whoWeAreWindow();
     first->present();
     click(first->closeButton);
     destroyUnloaded();
-    windows::WhoWeAreWindow& second = program.forms.whoWeAreWindow();
+    windows::WhoWeAreWindow& second = program.appWindows.whoWeAreWindow();
     EXPECT_FALSE(second.mask().isEmpty());
     EXPECT_FALSE(second.isVisible());
 }
@@ -264,10 +264,10 @@ TEST(UntrappedErrors, AreReportedAndTheProgramGoesOn) {
 
 // A window's binding of its controls asks for them by layout key.
 TEST(UntrappedErrors, AMissingControlIsAClearError) {
-    struct Binding : shell::BorderlessWindow {
+    struct Binding : frame::BorderlessWindow {
         Binding() : BorderlessWindow(layouts::form1Layout()) {}
-        using Form::image;
-        using Form::label;
+        using LayoutWindow::image;
+        using LayoutWindow::label;
     } window;
     EXPECT_THROW(window.label("Label99"), std::logic_error);
     EXPECT_THROW(window.image("Label6"), std::logic_error);  // wrong kind

@@ -10,7 +10,7 @@
 #include <span>
 #include <stdexcept>
 
-namespace shell {
+namespace frame {
 
 // One member of a window's `shpborder` set. Its box is in twips from the
 // top-left corner of the window; its index names it in errors.
@@ -40,4 +40,4 @@ QRegion outlinePiece(const BorderShape& shape, platform::TwipsPerPixel screen);
 // naming the shape whose piece failed.
 QRegion borderOutline(std::span<const BorderShape> shapes, platform::TwipsPerPixel screen);
 
-}  // namespace shell
+}  // namespace frame

@@ -1,4 +1,4 @@
-#include "platform/Form.h"
+#include "platform/LayoutWindow.h"
 
 #include "layouts/Assets.h"
 #include "platform/Accessibility.h"
@@ -33,7 +33,7 @@ RatioPicture loadBackground(const layouts::WindowLayout& layout) {
 
 }  // namespace
 
-Form::Form(const layouts::WindowLayout& layout) : QWidget(nullptr), layout_(layout) {
+LayoutWindow::LayoutWindow(const layouts::WindowLayout& layout) : QWidget(nullptr), layout_(layout) {
     installAccessibility();
     setObjectName(toQString(layout.name));
     // No frame, but a system menu and a minimise box: Windows then minimises
@@ -67,9 +67,9 @@ Form::Form(const layouts::WindowLayout& layout) : QWidget(nullptr), layout_(layo
     if (!tabOrder_.empty()) tabOrder_.front()->setFocus(Qt::OtherFocusReason);
 }
 
-Form::~Form() = default;
+LayoutWindow::~LayoutWindow() = default;
 
-void Form::createControl(const layouts::ControlLayout& entry) {
+void LayoutWindow::createControl(const layouts::ControlLayout& entry) {
     const QFont font = entry.font ? makeFont(*entry.font) : this->font();
     QObject* object = nullptr;
     switch (entry.kind) {
@@ -95,7 +95,7 @@ void Form::createControl(const layouts::ControlLayout& entry) {
 }
 
 template <typename T>
-T& Form::control(std::string_view key) const {
+T& LayoutWindow::control(std::string_view key) const {
     const auto it = controls_.find(std::string(key));
     T* typed = it == controls_.end() ? nullptr : qobject_cast<T*>(it->second);
     if (!typed)
@@ -104,26 +104,26 @@ T& Form::control(std::string_view key) const {
     return *typed;
 }
 
-Label& Form::label(std::string_view key) const { return control<Label>(key); }
-SingleLineTextBox& Form::singleLineTextBox(std::string_view key) const { return control<SingleLineTextBox>(key); }
-MultiLineTextBox& Form::multiLineTextBox(std::string_view key) const { return control<MultiLineTextBox>(key); }
-ListBox& Form::listBox(std::string_view key) const { return control<ListBox>(key); }
-Image& Form::image(std::string_view key) const { return control<Image>(key); }
-Timer& Form::timer(std::string_view key) const { return control<Timer>(key); }
+Label& LayoutWindow::label(std::string_view key) const { return control<Label>(key); }
+SingleLineTextBox& LayoutWindow::singleLineTextBox(std::string_view key) const { return control<SingleLineTextBox>(key); }
+MultiLineTextBox& LayoutWindow::multiLineTextBox(std::string_view key) const { return control<MultiLineTextBox>(key); }
+ListBox& LayoutWindow::listBox(std::string_view key) const { return control<ListBox>(key); }
+Image& LayoutWindow::image(std::string_view key) const { return control<Image>(key); }
+Timer& LayoutWindow::timer(std::string_view key) const { return control<Timer>(key); }
 
-const std::vector<ShapeControl*>& Form::controlArray(std::string_view key) const {
+const std::vector<ShapeControl*>& LayoutWindow::controlArray(std::string_view key) const {
     static const std::vector<ShapeControl*> none;
     const auto it = arrays_.find(std::string(key));
     return it == arrays_.end() ? none : it->second;
 }
 
-void Form::load() {
+void LayoutWindow::load() {
     enableKeyboard();
     prepareLoad();
     onLoad();
 }
 
-void Form::enableKeyboard() {
+void LayoutWindow::enableKeyboard() {
     std::vector<ClickableControl*> buttons;
     for (auto* control : findChildren<ClickableControl*>(Qt::FindDirectChildrenOnly))
         if (control->isClickable()) buttons.push_back(control);
@@ -158,7 +158,7 @@ void Form::enableKeyboard() {
 
 // Tab and Shift+Tab go round the window's own order; Qt's focus chain loses
 // its way backwards past boxes whose editors are focus proxies.
-bool Form::focusNextPrevChild(bool next) {
+bool LayoutWindow::focusNextPrevChild(bool next) {
     const int count = static_cast<int>(tabOrder_.size());
     QWidget* focus = focusWidget();
     int at = -1;
@@ -175,13 +175,13 @@ bool Form::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
 }
 
-void Form::bindKey(Qt::Key key, std::function<void()> action) { keys_[key] = std::move(action); }
+void LayoutWindow::bindKey(Qt::Key key, std::function<void()> action) { keys_[key] = std::move(action); }
 
-void Form::bindKey(Qt::Key key, ClickableControl& control) {
+void LayoutWindow::bindKey(Qt::Key key, ClickableControl& control) {
     bindKey(key, [&control] { control.press(); });
 }
 
-void Form::keyPressEvent(QKeyEvent* event) {
+void LayoutWindow::keyPressEvent(QKeyEvent* event) {
     const auto it = keys_.find(event->key());
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (it == keys_.end() || !plain || unloaded_) {
@@ -192,7 +192,7 @@ void Form::keyPressEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat()) it->second();
 }
 
-void Form::present() {
+void LayoutWindow::present() {
     if (unloaded_) return;
     if (!shownBefore_) {
         shownBefore_ = true;
@@ -208,26 +208,26 @@ void Form::present() {
     if (!windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) activateWindow();
 }
 
-void Form::setOutline(const QRegion& outline) {
+void LayoutWindow::setOutline(const QRegion& outline) {
     setMask(outline);
     workaround::keepMaskAtScale(*this);
     native::fitToOutline(*this);
 }
 
-void Form::unload() {
+void LayoutWindow::unload() {
     if (unloaded_) return;
     unloaded_ = true;
     hide();
     deleteLater();
 }
 
-void Form::setBusy(bool busy) {
+void LayoutWindow::setBusy(bool busy) {
     busy_ = busy;
     if (busy) setCursor(Qt::WaitCursor);
     else unsetCursor();
 }
 
-QColor Form::edgeColour() {
+QColor LayoutWindow::edgeColour() {
     if (!edgeColour_.isValid()) {
         RatioPicture atOne = background_;  // leaves the picture shown at its own ratio
         const QImage image = atOne.at(1).toImage();
@@ -236,7 +236,7 @@ QColor Form::edgeColour() {
     return edgeColour_;
 }
 
-void Form::paintEvent(QPaintEvent*) {
+void LayoutWindow::paintEvent(QPaintEvent*) {
     if (!iconRequested_) {
         // Read once the window is on screen: the first paint waits for nothing
         // it does not show.
@@ -259,23 +259,23 @@ void Form::paintEvent(QPaintEvent*) {
     painter.drawPixmap(QRectF(QPointF(), covered), picture, QRectF(picture.rect()));
 }
 
-void Form::mousePressEvent(QMouseEvent* event) {
+void LayoutWindow::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     onBackgroundPress(event->button(), event->modifiers(), at.x(), at.y());
 }
 
-void Form::mouseMoveEvent(QMouseEvent* event) {
+void LayoutWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     onBackgroundMouseMove(event->buttons(), event->modifiers(), at.x(), at.y());
 }
 
-void Form::resizeEvent(QResizeEvent* event) {
+void LayoutWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The window is its layout's size in device-independent pixels on every screen.
     workaround::keepFixedSize(*this);
 }
 
-void Form::closeEvent(QCloseEvent* event) {
+void LayoutWindow::closeEvent(QCloseEvent* event) {
     // The program itself never closes a window (it unloads it), so a close
     // request comes from the desktop.
     if (unloaded_) {

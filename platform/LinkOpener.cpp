@@ -1,4 +1,4 @@
-#include "platform/Shell.h"
+#include "platform/LinkOpener.h"
 
 #include <QDesktopServices>
 #include <QString>
@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-class QtDesktopShell final : public Shell {
+class QtLinkOpener final : public LinkOpener {
 public:
     void open(std::string_view address) override {
         const QUrl url(QString::fromLatin1(address.data(), static_cast<qsizetype>(address.size())),
@@ -18,9 +18,9 @@ public:
 
 }  // namespace
 
-Shell& desktopShell() {
-    static QtDesktopShell shell;
-    return shell;
+LinkOpener& desktopLinkOpener() {
+    static QtLinkOpener opener;
+    return opener;
 }
 
 }  // namespace platform

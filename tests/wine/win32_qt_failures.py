@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""scripts/windows-qt's defined failures, each before any long step: one line
+"""scripts/win32-qt's defined failures, each before any long step: one line
 on standard error naming what is missing, status 1, and nothing in the cache
 that a later run would take for a built Qt.
 
-  windows_qt_failures.py SCRIPT
+  win32_qt_failures.py SCRIPT
 """
 import os
 import shutil
@@ -20,7 +20,7 @@ def run(script, cache, **env):
 
 def main():
     script = sys.argv[1]
-    work = tempfile.mkdtemp(prefix="windows-qt-failures-")
+    work = tempfile.mkdtemp(prefix="win32-qt-failures-")
     # A PATH without the cross compiler: the machine's own tools only.
     bare = os.path.join(work, "bin")
     os.makedirs(bare)
@@ -63,9 +63,9 @@ def main():
             problems = []
             if result.returncode != 1:
                 problems.append(f"status {result.returncode}")
-            if not lines or words not in lines[-1] or not lines[-1].startswith("windows-qt: "):
+            if not lines or words not in lines[-1] or not lines[-1].startswith("win32-qt: "):
                 problems.append(f"last line {lines[-1:]!r} does not name {words!r}")
-            if [line for line in lines if not line.startswith("windows-qt: ")]:
+            if [line for line in lines if not line.startswith("win32-qt: ")]:
                 problems.append(f"more than the script's own lines: {lines!r}")
             trusted = [d for d, _, files in os.walk(cache) if ".complete" in files]
             if trusted:

@@ -1,6 +1,6 @@
 // The Windows shell opens a web address with the verb "open", which starts
 // the user's default browser.
-#include "platform/Shell.h"
+#include "platform/LinkOpener.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -15,7 +15,7 @@
 namespace platform {
 namespace {
 
-class WindowsShell final : public Shell {
+class WindowsLinkOpener final : public LinkOpener {
 public:
     void open(std::string_view address) override {
         // The window the link was clicked in owns any message the shell shows.
@@ -31,9 +31,9 @@ public:
 
 }  // namespace
 
-Shell& desktopShell() {
-    static WindowsShell shell;
-    return shell;
+LinkOpener& desktopLinkOpener() {
+    static WindowsLinkOpener opener;
+    return opener;
 }
 
 }  // namespace platform

@@ -2,8 +2,8 @@
 // picture at the top-left, at the size the screen factor gives it (as its
 // controls' boxes) and for the screen's pixel ratio, its controls created in
 // list order.
-// A form exists at most once at a time; its owner creates it, runs load()
-// once, and unloading destroys it (see FormSlot).
+// A window exists at most once at a time; its owner creates it, runs load()
+// once, and unloading destroys it (see WindowSlot).
 #pragma once
 
 #include "layouts/Layout.h"
@@ -28,11 +28,11 @@
 
 namespace platform {
 
-class Form : public QWidget {
+class LayoutWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form(const layouts::WindowLayout& layout);
-    ~Form() override;
+    explicit LayoutWindow(const layouts::WindowLayout& layout);
+    ~LayoutWindow() override;
 
     const layouts::WindowLayout& layout() const { return layout_; }
 
@@ -74,7 +74,7 @@ protected:
     // cuts no window, the window draws only inside it), at every scale.
     void setOutline(const QRegion& outline);
 
-    // Runs before onLoad (the window shell applies the outline there).
+    // Runs before onLoad (the window frame applies the outline there).
     virtual void prepareLoad() {}
     virtual void onLoad() {}
     virtual void onBackgroundPress(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}

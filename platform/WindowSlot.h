@@ -3,7 +3,7 @@
 // created afresh on the next use.
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/LayoutWindow.h"
 
 #include <QPointer>
 
@@ -12,39 +12,39 @@
 namespace platform {
 
 template <typename T>
-class FormSlot {
+class WindowSlot {
 public:
     using Factory = std::function<T*()>;
-    explicit FormSlot(Factory factory) : factory_(std::move(factory)) {}
+    explicit WindowSlot(Factory factory) : factory_(std::move(factory)) {}
 
     // Using the window or any of its controls creates it if needed. A load
     // that fails leaves no window behind, and the error goes on to the caller.
     T& operator()() {
         if (!isLoaded()) {
-            T* form = factory_();
+            T* window = factory_();
             try {
-                form->load();
+                window->load();
             } catch (...) {
-                delete form;
+                delete window;
                 throw;
             }
-            form_ = form;
+            window_ = window;
         }
-        return *form_;
+        return *window_;
     }
 
-    bool isLoaded() const { return form_ && !form_->isUnloaded(); }
-    T* ifLoaded() const { return isLoaded() ? form_.data() : nullptr; }
+    bool isLoaded() const { return window_ && !window_->isUnloaded(); }
+    T* ifLoaded() const { return isLoaded() ? window_.data() : nullptr; }
 
     // Destroys the window at once (the program's end).
     void destroy() {
-        if (form_) delete form_.data();
-        form_.clear();
+        if (window_) delete window_.data();
+        window_.clear();
     }
 
 private:
     Factory factory_;
-    QPointer<T> form_;
+    QPointer<T> window_;
 };
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 // factors, the real windows' outlines, and the edges that have no pixel.
 // The expected pixels are those the outline had when it was built by the
 // classic region calls.
-#include "shell/BorderOutline.h"
+#include "frame/BorderOutline.h"
 
 #include <QRect>
 #include <QRegion>
@@ -15,9 +15,9 @@
 #include <vector>
 
 using layouts::ShapeKind;
-using shell::BorderShape;
-using shell::borderOutline;
-using shell::outlinePiece;
+using frame::BorderShape;
+using frame::borderOutline;
+using frame::outlinePiece;
 
 namespace {
 
@@ -130,10 +130,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ShapePixels, testing::Values(
 
 TEST(BorderOutline, AKindOutsideTheSixIsDrawnAsAnOval) {
     for (int kind : {6, -1, 32767, -32768})
-        EXPECT_EQ(shell::drawnKind(static_cast<ShapeKind>(kind)), ShapeKind::Oval) << kind;
+        EXPECT_EQ(frame::drawnKind(static_cast<ShapeKind>(kind)), ShapeKind::Oval) << kind;
     for (ShapeKind kind : {ShapeKind::Rectangle, ShapeKind::Square, ShapeKind::Oval, ShapeKind::Circle,
                            ShapeKind::RoundedRectangle, ShapeKind::RoundedSquare})
-        EXPECT_EQ(shell::drawnKind(kind), kind);
+        EXPECT_EQ(frame::drawnKind(kind), kind);
 }
 
 // ---- the real windows ---------------------------------------------------------
@@ -244,7 +244,7 @@ TEST_P(OutlineFailure, NamesTheShapeAndTheEdge) {
     try {
         borderOutline(c.shapes, c.screen);
         FAIL() << "the outline should have been refused";
-    } catch (const shell::OutlineError& e) {
+    } catch (const frame::OutlineError& e) {
         EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
 }
