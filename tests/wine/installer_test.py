@@ -36,7 +36,7 @@ PRODUCT = "Pebble's Latin Loan Word Dictionary"
 UNINSTALL_LIST = r"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
 UNINSTALL_KEY = UNINSTALL_LIST + r"\\LoanwordDictionary"
 ANOTHER_KEY = UNINSTALL_LIST + r"\\AnotherProgram"
-INSTALLER_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "dist", "windows",
+INSTALLER_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "dist", "win32",
                                 "installer.nsi")
 # What the zip and the install hold beside the program: its licence, the
 # notices of what is linked into it, and the source offer.
