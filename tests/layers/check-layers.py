@@ -36,9 +36,10 @@ def read_table():
 def read_readme_table():
     """README.md's table under "## Map", as read_table() gives it ({} if none)."""
     readme = root / "README.md"
-    if not readme.exists() or "## Map" not in readme.read_text(encoding="utf-8"):
+    text = readme.read_text(encoding="utf-8") if readme.exists() else ""
+    if "## Map" not in text:
         return {}
-    section = readme.read_text(encoding="utf-8").split("## Map", 1)[1]
+    section = text.split("## Map", 1)[1]
     uses = {}
     for line in section.splitlines():
         cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
