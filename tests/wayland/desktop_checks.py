@@ -21,6 +21,7 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 
 from desktopdriver import Desktop, Failure, child, has_state, wait_for, window_titles
 from desktopdriver.accessible import role
@@ -250,14 +251,17 @@ class Session:
 
     def drag(self, name, button, dx, dy):
         """A drag on the background moves the window with the pointer and
-        ends on the release. A desktop's move begins only once it has the
-        program's request, and takes the pointer over from where it is then:
-        on Wayland the way the pointer went before that is not the window's,
-        however quickly the program asks. So the pointer creeps, a pixel at
-        a time as a slow hand's, until the window follows; from there the
-        window must go exactly as the pointer goes (within 2 px) to the
-        drag's end. How much of the way went before the move is said."""
+        ends on the release, dragged as a hand drags: it rests a moment after
+        the press, then goes in small steps. A desktop's move begins only
+        once it has the program's request, and takes the pointer over from
+        where it is then: on Wayland the way the pointer went before that is
+        not the window's, however quickly the program asks. So the pointer
+        first creeps, a pixel at a time as a slow hand's, until the window
+        follows; from there the window must go exactly as the pointer goes
+        (within 2 px) to the drag's end, reached in ten steps. How much of
+        the way went before the move is said."""
         x0, y0, px, py = self.press_background(button)
+        time.sleep(0.3)
         sx, sy = (1 if dx > 0 else -1), (1 if dy > 0 else -1)
         step = 0
         while step < 20 and self.at_offset(x0, y0, 0, 0):
@@ -269,7 +273,9 @@ class Session:
             return first if first is not None and first == second else None
         box = self.wait("the window to settle", settled)
         lag = (0, 0) if isinstance(box, Failure) else (step * sx - (box[0] - x0), step * sy - (box[1] - y0))
-        xdotool("mousemove", px + dx, py + dy)
+        for i in range(1, 11):
+            xdotool("mousemove", px + step * sx + (dx - step * sx) * i // 10, py + step * sy + (dy - step * sy) * i // 10)
+            time.sleep(0.05)
         failure = self.wait("the window at +%d +%d" % (dx - lag[0], dy - lag[1]),
                             lambda: self.at_offset(x0, y0, dx - lag[0], dy - lag[1]))
         xdotool("mouseup", button)
