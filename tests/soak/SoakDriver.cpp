@@ -6,6 +6,7 @@
 // window's keys. After every burst an oracle checks what a user would see.
 // Usage: soak_driver EVENTS SEED
 #include "core/SelectionLookup.h"
+#include "tests/soak/KeepLibraries.h"
 #include "tests/soak/ResidentMemory.h"
 #include "layouts/WindowLayouts.h"
 #include "platform/Application.h"
@@ -472,5 +473,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     Soak soak(events, seed);
     soak.seed_ = seed;
-    return soak.Run();
+    const int status = soak.Run();
+    soak::keepLibrariesLoaded();  // before the application's end unloads any
+    return status;
 }
