@@ -13,8 +13,7 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.setWindowTitle(QStringLiteral("echo floor"));
-    const layouts::WindowLayout& main = layouts::form1Layout();
-    window.setFixedSize(main.clientWidth / 15, main.clientHeight / 15);
+    window.setFixedSize(bench::mainWindowSize());
     QLineEdit edit(&window);
     edit.setGeometry(bench::searchBox());
     QLabel echo(&window);

@@ -26,8 +26,7 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.setWindowTitle(QStringLiteral("plain dictionary"));
-    const layouts::WindowLayout& main = layouts::form1Layout();
-    window.setFixedSize(main.clientWidth / 15, main.clientHeight / 15);
+    window.setFixedSize(bench::mainWindowSize());
 
     QLineEdit search(&window);
     search.setGeometry(bench::searchBox());

@@ -8,6 +8,7 @@
 #include "platform/Screen.h"
 
 #include <QRect>
+#include <QSize>
 
 #include <stdexcept>
 #include <string_view>
@@ -19,6 +20,12 @@ inline QRect mainWindowBox(std::string_view control) {
         if (c.name == control) return platform::twipsBoxToPixels(c.left, c.top, c.width, c.height, {});
     }
     throw std::logic_error("no such control in the main window");
+}
+
+// The main window's client area, in the same pixels.
+inline QSize mainWindowSize() {
+    const layouts::WindowLayout& main = layouts::form1Layout();
+    return platform::twipsBoxToPixels(0, 0, main.clientWidth, main.clientHeight, {}).size();
 }
 
 inline QRect searchBox() { return mainWindowBox("Text1"); }
