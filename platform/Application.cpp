@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include "platform/CachedPanelStyle.h"
+
 #include <QMessageBox>
 
 #include <cstdio>
@@ -11,6 +13,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // No window exists between the splash and the main window; the program
     // ends through its exit window, not when its last window closes.
     setQuitOnLastWindowClosed(false);
+    useCachedPanels();
     reporter_ = [](const std::string& message) {
         std::fprintf(stderr, "Run-time error: %s\n", message.c_str());
         QMessageBox::critical(nullptr, applicationDisplayName(),

@@ -6,30 +6,29 @@
 #include "platform/FontLines.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
 namespace platform {
 
-QStringList wrapAtBlanks(const QString& text, const QFontMetricsF& metrics, qreal width) {
-    QStringList lines;
+std::vector<Run> breakAtBlanks(const QString& text, qreal width,
+                               const std::function<qreal(qsizetype, qsizetype)>& advance) {
+    std::vector<Run> lines;
     if (text.isEmpty()) return lines;
-    QString line;
+    Run line{0, 0};
     qsizetype start = 0;
     while (start <= text.size()) {
         qsizetype end = text.indexOf(u' ', start);
         if (end < 0) end = text.size();
-        const QString word = text.mid(start, end - start);
-        const QString candidate = line.isEmpty() ? word : line + u' ' + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
-            lines << line;
-            line = word;
-        } else {
-            line = candidate;
+        if (line.second > line.first && advance(line.first, end) > width) {
+            lines.push_back(line);
+            line.first = start;
         }
+        line.second = end;
         start = end + 1;
     }
-    lines << line;
+    lines.push_back(line);
     return lines;
 }
 
@@ -51,6 +50,7 @@ QColor Label::solid(QPalette::ColorRole role) const { return QColor(palette().co
 void Label::setText(const QString& text) {
     if (text_ == text) return;
     text_ = text;
+    laidOut_ = false;
     update();
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
@@ -74,25 +74,69 @@ void Label::setTextColour(const QColor& colour) {
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (opaque_) painter.fillRect(rect(), backgroundColour_);
-    paintText(painter);
+    painter.setPen(textColour_);
+    for (const auto& line : laidOut()) line->draw(&painter, QPointF());
     paintFocusMark(painter);
 }
 
-void Label::paintText(QPainter& painter) const {
-    if (text_.isEmpty()) return;
-    painter.setPen(textColour_);
-    painter.setFont(font());
-    const QFontMetricsF metrics(font());
-    qreal y = metrics.ascent();
-    for (const QString& line : wrapAtBlanks(text_, metrics, width())) {
-        const qreal advance = metrics.horizontalAdvance(line);
-        qreal x = 0;
-        if (alignment_ == layouts::Alignment::Centre) x = (width() - advance) / 2;
-        if (alignment_ == layouts::Alignment::Right) x = width() - advance;
-        painter.drawText(QPointF(x, y), line);
-        y += fontLineSpacing(font());  // not metrics.lineSpacing(): see FontLines.h
-        if (y - metrics.ascent() > height()) break;  // the rest is clipped anyway
+void Label::resizeEvent(QResizeEvent*) { laidOut_ = false; }
+
+void Label::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) laidOut_ = false;
+    ClickableControl::changeEvent(event);
+}
+
+QStringList Label::lines() const {
+    QStringList shown;
+    for (const auto& line : laidOut()) shown << line->text();
+    return shown;
+}
+
+// The whole text is measured once, on one unbroken line, and broken at
+// blanks; each line is then shaped on its own and placed by the label's
+// alignment. Lines below the box are left out (they would be clipped anyway).
+const std::vector<std::unique_ptr<QTextLayout>>& Label::laidOut() const {
+    if (laidOut_) return lines_;
+    laidOut_ = true;
+    lines_.clear();
+    QTextOption unbroken;
+    unbroken.setWrapMode(QTextOption::NoWrap);
+    std::vector<Run> runs;
+    std::vector<qreal> advances;
+    {
+        QTextLayout whole(text_, font());
+        whole.setTextOption(unbroken);
+        whole.beginLayout();
+        QTextLine line = whole.createLine();
+        line.setNumColumns(static_cast<int>(text_.size()));
+        const auto advance = [&line](qsizetype from, qsizetype to) {
+            return line.cursorToX(static_cast<int>(to)) - line.cursorToX(static_cast<int>(from));
+        };
+        runs = breakAtBlanks(text_, width(), advance);
+        for (const Run& run : runs) advances.push_back(advance(run.first, run.second));
+        whole.endLayout();
     }
+    const QFontMetricsF metrics(font());
+    qreal top = 0;
+    for (std::size_t i = 0; i < runs.size() && top <= height(); ++i) {
+        auto layout = std::make_unique<QTextLayout>(text_.mid(runs[i].first, runs[i].second - runs[i].first), font());
+        layout->setCacheEnabled(true);  // shaped once, not again on every paint
+        layout->setTextOption(unbroken);
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        if (line.isValid()) {  // an empty line (a blank left at the end) has none
+            line.setNumColumns(static_cast<int>(layout->text().size()));
+            qreal x = 0;
+            if (alignment_ == layouts::Alignment::Centre) x = (width() - advances[i]) / 2;
+            if (alignment_ == layouts::Alignment::Right) x = width() - advances[i];
+            // The baseline one ascent below the line's top, as the font gives it.
+            line.setPosition(QPointF(x, top + metrics.ascent() - line.ascent()));
+        }
+        layout->endLayout();
+        lines_.push_back(std::move(layout));
+        top += fontLineSpacing(font());  // not metrics.lineSpacing(): see FontLines.h
+    }
+    return lines_;
 }
 
 }  // namespace platform

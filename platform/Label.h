@@ -9,15 +9,23 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
 
-class QFontMetricsF;
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
-// Breaks `text` into lines no wider than `width`, only at blanks: "-", "/"
-// and "..." are parts of words in glyph-code text. A word wider than the
-// box stands on a line of its own.
-QStringList wrapAtBlanks(const QString& text, const QFontMetricsF& metrics, qreal width);
+// Where `text` breaks into lines no wider than `width`, only at blanks:
+// "-", "/" and "..." are parts of words in glyph-code text. A word wider
+// than the box stands on a line of its own. Each line is [first, end) in the
+// text; the one blank between two lines belongs to neither. `advance`
+// measures the text from one position to another.
+using Run = std::pair<qsizetype, qsizetype>;
+std::vector<Run> breakAtBlanks(const QString& text, qreal width,
+                               const std::function<qreal(qsizetype, qsizetype)>& advance);
 
 class Label : public ClickableControl {
     Q_OBJECT
@@ -26,6 +34,8 @@ public:
 
     QString text() const { return text_; }
     void setText(const QString& text);
+    // The text's lines as the label draws them (those below its box left out).
+    QStringList lines() const;
     // The text is glyph codes (drawn with the glyph font), not Latin text.
     bool isGlyphText() const { return glyph_; }
     // An opaque label fills its box with its background colour; a
@@ -39,12 +49,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void paintText(QPainter& painter) const;
+    // The text's lines, shaped and placed in the box once for each text: a
+    // label is painted far more often (under every change of what overlaps
+    // it) than its text changes.
+    const std::vector<std::unique_ptr<QTextLayout>>& laidOut() const;
     QColor solid(QPalette::ColorRole role) const;
 
     QString text_;
+    mutable std::vector<std::unique_ptr<QTextLayout>> lines_;
+    mutable bool laidOut_ = false;
     bool opaque_;
     QColor backgroundColour_;
     QColor textColour_;

@@ -11,8 +11,11 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 namespace platform {
 
@@ -25,6 +28,9 @@ namespace {
 // highlight colour whether or not the list has the focus: the search moves
 // the selection while the focus stays in the search box, and the styles
 // would pale an unfocused selection (Windows' own to a light grey on white).
+// The style draws each row but its text; the text is drawn from its line,
+// shaped once for each row, in the place the style gives it. A row the
+// style would shorten to fit is left to the style whole.
 class RowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -35,19 +41,67 @@ public:
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (!(option.state & QStyle::State_Selected)) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
         QStyleOptionViewItem row = option;
         initStyleOption(&row, index);
-        painter->fillRect(row.rect, row.palette.brush(QPalette::Active, QPalette::Highlight));
-        // The style then draws the row as unselected, in the highlighted text's colour.
-        row.state &= ~(QStyle::State_Selected | QStyle::State_MouseOver);
-        row.palette.setBrush(QPalette::Text, row.palette.brush(QPalette::Active, QPalette::HighlightedText));
-        QStyle* style = row.widget ? row.widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, row.widget);
+        if (row.state & QStyle::State_Selected) {
+            painter->fillRect(row.rect, row.palette.brush(QPalette::Active, QPalette::Highlight));
+            // The style then draws the row as unselected, in the highlighted text's colour.
+            row.state &= ~(QStyle::State_Selected | QStyle::State_MouseOver);
+            row.palette.setBrush(QPalette::Text, row.palette.brush(QPalette::Active, QPalette::HighlightedText));
+        }
+        const QWidget* view = row.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        // The style's text box, less the margin it keeps on either side.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect textBox = style->subElementRect(QStyle::SE_ItemViewItemText, &row, view).adjusted(margin, 0, -margin, 0);
+        const QTextLayout* line = row.text.isEmpty() ? nullptr : shapedLine(row, textBox.width());
+        if (!line) {
+            style->drawControl(QStyle::CE_ItemViewItem, &row, painter, view);
+            return;
+        }
+        row.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, view);
+        QPalette::ColorGroup group = row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(row.state & QStyle::State_Active)) group = QPalette::Inactive;
+        const int height = static_cast<int>(line->lineAt(0).height());
+        const QRect lineBox = QStyle::alignedRect(row.direction, row.displayAlignment & Qt::AlignVertical_Mask,
+                                                  QSize(textBox.width(), height), textBox);
+        painter->save();
+        painter->setClipRect(row.rect);
+        painter->setPen(row.palette.color(group, QPalette::Text));
+        line->draw(painter, QPointF(textBox.x(), lineBox.y()));
+        painter->restore();
     }
+
+private:
+    // The row's text shaped as one line of `width`, or null when it does not
+    // fit (the style then shortens it with an ellipsis).
+    const QTextLayout* shapedLine(const QStyleOptionViewItem& row, int width) const {
+        if (row.font != font_ || width != width_ || row.direction != direction_) {
+            lines_.clear();
+            font_ = row.font;
+            width_ = width;
+            direction_ = row.direction;
+        }
+        std::unique_ptr<QTextLayout>& line = lines_[row.text];
+        if (!line) {
+            line = std::make_unique<QTextLayout>(row.text, row.font);
+            line->setCacheEnabled(true);
+            QTextOption option(QStyle::visualAlignment(row.direction, row.displayAlignment));
+            option.setWrapMode(QTextOption::NoWrap);
+            option.setTextDirection(row.direction);
+            line->setTextOption(option);
+            line->beginLayout();
+            line->createLine().setLineWidth(width);
+            line->endLayout();
+        }
+        return line->lineAt(0).naturalTextWidth() <= width ? line.get() : nullptr;
+    }
+
+    mutable std::unordered_map<QString, std::unique_ptr<QTextLayout>> lines_;
+    mutable QFont font_;
+    mutable int width_ = -1;
+    mutable Qt::LayoutDirection direction_ = Qt::LeftToRight;
 };
 
 }  // namespace

@@ -177,9 +177,7 @@ TEST(MainWindow, OriginLabelDrawsTheAmpersandAsAGlyph) {
     main.wordList.selectRow(39);
     const QString origin = main.originLabel.text();
     ASSERT_TRUE(origin.startsWith(u"d&"));
-    const QFontMetricsF metrics(main.originLabel.font());
-    const QStringList lines = platform::wrapAtBlanks(origin, metrics, main.originLabel.width());
-    EXPECT_EQ(lines.join(u' '), origin);
+    EXPECT_EQ(main.originLabel.lines().join(u' '), origin);
 }
 
 TEST(MainWindow, LongOriginWrapsAtBlanksInsideTheLabel) {
@@ -187,7 +185,7 @@ TEST(MainWindow, LongOriginWrapsAtBlanksInsideTheLabel) {
     windows::MainWindow& main = StartUp(program);
     main.wordList.selectRow(38);
     const QFontMetricsF metrics(main.originLabel.font());
-    const QStringList lines = platform::wrapAtBlanks(main.originLabel.text(), metrics, main.originLabel.width());
+    const QStringList lines = main.originLabel.lines();
     EXPECT_GT(lines.size(), 1);
     EXPECT_EQ(lines.join(u' '), main.originLabel.text());
     for (const QString& line : lines) {
