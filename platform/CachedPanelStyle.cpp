@@ -5,15 +5,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
 namespace {
+
+// So many looks are kept; a look drawn longest ago is let go first.
+constexpr std::size_t kLooksKept = 8;
 
 // Fusion has no animated panels: its panel is a function of the look alone.
 bool drawsPanelsAlike(const QStyle& style) {
@@ -22,24 +24,13 @@ bool drawsPanelsAlike(const QStyle& style) {
 
 bool whole(qreal value) { return std::abs(value - std::round(value)) < 1e-6; }
 
-// The panel's look, as a key: everything the style's drawing reads.
-QString panelKey(const QStyleOptionFrame& frame, qreal ratio) {
-    QString key = QStringLiteral("dict-panel-%1x%2@%3-s%4-l%5-m%6-f%7-d%8-g%9")
-                      .arg(frame.rect.width())
-                      .arg(frame.rect.height())
-                      .arg(ratio)
-                      .arg(static_cast<quint32>(frame.state))
-                      .arg(frame.lineWidth)
-                      .arg(frame.midLineWidth)
-                      .arg(static_cast<int>(frame.features))
-                      .arg(static_cast<int>(frame.direction))
-                      .arg(static_cast<int>(frame.palette.currentColorGroup()));
-    for (int role = 0; role < QPalette::NColorRoles; ++role)
-        key += u'-' + QString::number(frame.palette.color(static_cast<QPalette::ColorRole>(role)).rgba(), 16);
-    return key;
-}
-
 }  // namespace
+
+bool CachedPanelStyle::Look::operator==(const Look& other) const {
+    return size == other.size && ratio == other.ratio && state == other.state && lineWidth == other.lineWidth &&
+           midLineWidth == other.midLineWidth && features == other.features && direction == other.direction &&
+           palette.currentColorGroup() == other.palette.currentColorGroup() && palette == other.palette;
+}
 
 CachedPanelStyle::CachedPanelStyle(QStyle* base) : QProxyStyle(base), caches_(drawsPanelsAlike(*baseStyle())) {}
 
@@ -60,10 +51,11 @@ void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const QString key = panelKey(*frame, ratio);
-    QPixmap panel;
-    if (!QPixmapCache::find(key, &panel)) {
-        panel = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
+    const Look look{option->rect.size(), ratio,          frame->state,     frame->lineWidth,
+                    frame->midLineWidth,  static_cast<int>(frame->features), frame->direction, frame->palette};
+    auto found = std::find_if(drawn_.begin(), drawn_.end(), [&look](const Drawn& d) { return d.look == look; });
+    if (found == drawn_.end()) {
+        QPixmap panel((QSizeF(option->rect.size()) * ratio).toSize());
         panel.setDevicePixelRatio(ratio);
         panel.fill(Qt::transparent);
         QStyleOptionFrame atOrigin = *frame;
@@ -71,9 +63,12 @@ void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         QPainter onPanel(&panel);
         QProxyStyle::drawPrimitive(element, &atOrigin, &onPanel, widget);
         onPanel.end();
-        QPixmapCache::insert(key, panel);
+        if (drawn_.size() == kLooksKept) drawn_.pop_back();
+        drawn_.push_front({look, std::move(panel)});
+    } else if (found != drawn_.begin()) {
+        std::rotate(drawn_.begin(), found, found + 1);
     }
-    painter->drawPixmap(option->rect.topLeft(), panel);
+    painter->drawPixmap(option->rect.topLeft(), drawn_.front().panel);
 }
 
 void useCachedPanels() {

@@ -8,7 +8,12 @@
 // the style itself.
 #pragma once
 
+#include <QPalette>
+#include <QPixmap>
 #include <QProxyStyle>
+#include <QSize>
+
+#include <deque>
 
 namespace platform {
 
@@ -22,7 +27,27 @@ public:
                        const QWidget* widget = nullptr) const override;
 
 private:
+    // Everything the style's drawing of a panel reads.
+    struct Look {
+        QSize size;
+        qreal ratio;
+        State state;
+        int lineWidth;
+        int midLineWidth;
+        int features;
+        Qt::LayoutDirection direction;
+        QPalette palette;
+        bool operator==(const Look& other) const;
+    };
+    struct Drawn {
+        Look look;
+        QPixmap panel;
+    };
+
     bool caches_;
+    // The looks last drawn, the latest first: a window's few boxes, each
+    // focused or not.
+    mutable std::deque<Drawn> drawn_;
 };
 
 // Gives the application its style wrapped as above.

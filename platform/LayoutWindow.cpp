@@ -4,6 +4,7 @@
 #include "platform/Accessibility.h"
 #include "platform/ControlSetup.h"
 #include "platform/Fonts.h"
+#include "platform/FreedMemory.h"
 #include "platform/Screen.h"
 #include "platform/NativeWindow.h"
 #include "platform/ToolkitWorkarounds.h"
@@ -236,7 +237,7 @@ QColor LayoutWindow::edgeColour() {
     return edgeColour_;
 }
 
-void LayoutWindow::paintEvent(QPaintEvent*) {
+void LayoutWindow::paintEvent(QPaintEvent* event) {
     if (!iconRequested_) {
         // Read once the window is on screen: the first paint waits for nothing
         // it does not show.
@@ -249,8 +250,26 @@ void LayoutWindow::paintEvent(QPaintEvent*) {
     if (background_.isNull()) return;
     QPainter painter(this);
     if (testAttribute(Qt::WA_TranslucentBackground) && !mask().isEmpty()) painter.setClipRegion(mask());
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (underControls_.covers(event->region(), ratio)) {
+        underControls_.draw(painter, event->region());
+        return;
+    }
+    paintBackground(painter, ratio);
+    // What the controls' own repaints will need is kept (shapes never repaint
+    // by themselves); the picture is let go.
+    QRegion controls;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !dynamic_cast<ShapeControl*>(child)) controls += child->geometry();
+    }
+    underControls_.keep(controls & rect(), ratio, [this](QPainter& onPiece, qreal r) { paintBackground(onPiece, r); });
+    background_.release();
+    returnFreedMemory();
+}
+
+void LayoutWindow::paintBackground(QPainter& painter, qreal ratio) {
     const qreal scale = pictureScale();
-    const QPixmap& picture = background_.at(painter.device()->devicePixelRatioF() * scale);
+    const QPixmap& picture = background_.at(ratio * scale);
     if (picture.isNull()) return;
     // The outline leaves a sliver of the window beyond its picture; it takes
     // the colour of the picture's edge rather than a foreign grey.

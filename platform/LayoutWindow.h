@@ -10,6 +10,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
+#include "platform/KeptBackground.h"
 #include "platform/RatioPicture.h"
 #include "platform/ShapeControl.h"
 #include "platform/MultiLineTextBox.h"
@@ -103,7 +104,12 @@ private:
     // read on first use.
     QColor edgeColour();
 
+    // The background picture and its edge colour, drawn for a screen of
+    // pixel ratio `ratio`.
+    void paintBackground(QPainter& painter, qreal ratio);
+
     RatioPicture background_;
+    KeptBackground underControls_;
     QColor edgeColour_;
     std::unordered_map<std::string, QObject*> controls_;
     std::unordered_map<std::string, std::vector<ShapeControl*>> arrays_;

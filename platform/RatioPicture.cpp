@@ -70,6 +70,11 @@ std::vector<qreal> drawnRatios(const QString& resource) {
     return ratios;
 }
 
+void RatioPicture::release() {
+    pixmap_ = QPixmap();
+    ratio_ = 0;
+}
+
 const QPixmap& RatioPicture::at(qreal ratio) {
     if (!(ratio > 0) || !std::isfinite(ratio)) ratio = 1;
     if (ratio == ratio_ || isNull()) return pixmap_;

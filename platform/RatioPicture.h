@@ -26,6 +26,8 @@ public:
     // (up to 4; beyond, the largest drawing's). A ratio that is not a
     // positive number is taken as 1. Null when the picture is missing.
     const QPixmap& at(qreal ratio);
+    // Lets go of the decoded picture: the next at() reads it again.
+    void release();
 
 private:
     QString resource_;
