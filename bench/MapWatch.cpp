@@ -1,11 +1,15 @@
 // Starts a program on the current X display and reports, for each of its
 // first top-level windows to be mapped, how long after the launch that
 // happened and the program's resident memory a moment later; then ends it.
+// With --then NAME, after those windows it waits for the window named NAME
+// (other windows mapped meanwhile, such as Wine's own, are passed over) and
+// reports it too.
 //
-// Usage: map_watch [--windows N] [--settle MS] PROGRAM [ARGUMENTS...]
+// Usage: map_watch [--windows N] [--then NAME] [--settle MS] PROGRAM [ARGUMENTS...]
 // Prints one line per window: "mapped MS rss KIB". Needs a display on which
 // nothing else maps windows (a private Xvfb without a window manager).
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <poll.h>
 #include <signal.h>
@@ -36,13 +40,25 @@ long residentKiB(pid_t pid) {
     return -1;
 }
 
-// Waits for the next window mapped as a child of the root; false on timeout.
-bool waitForMap(Display* display, double deadlineMs) {
+std::string windowName(Display* display, Window window) {
+    XTextProperty property{};
+    std::string name;
+    if (XGetWMName(display, window, &property) && property.value) {
+        name.assign(reinterpret_cast<const char*>(property.value), property.nitems);
+        XFree(property.value);
+    }
+    return name;
+}
+
+// Waits for the next window mapped as a child of the root (one named `name`,
+// if given); false on timeout.
+bool waitForMap(Display* display, double deadlineMs, const char* name = nullptr) {
     while (true) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display)) return true;
+            if (event.type != MapNotify || event.xmap.event != DefaultRootWindow(display)) continue;
+            if (!name || windowName(display, event.xmap.window) == name) return true;
         }
         const double left = deadlineMs - nowMs();
         if (left <= 0) return false;
@@ -55,15 +71,17 @@ bool waitForMap(Display* display, double deadlineMs) {
 
 int main(int argc, char** argv) {
     int windows = 1;
+    const char* then = nullptr;
     int settleMs = 1000;
     int first = 1;
     for (; first + 1 < argc; first += 2) {
         if (std::strcmp(argv[first], "--windows") == 0) windows = std::atoi(argv[first + 1]);
+        else if (std::strcmp(argv[first], "--then") == 0) then = argv[first + 1];
         else if (std::strcmp(argv[first], "--settle") == 0) settleMs = std::atoi(argv[first + 1]);
         else break;
     }
     if (first >= argc || windows < 1) {
-        std::fprintf(stderr, "usage: map_watch [--windows N] [--settle MS] PROGRAM [ARGUMENTS...]\n");
+        std::fprintf(stderr, "usage: map_watch [--windows N] [--then NAME] [--settle MS] PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -81,8 +99,9 @@ int main(int argc, char** argv) {
         _exit(127);
     }
     int status = 0;
-    for (int i = 0; i < windows; ++i) {
-        if (!waitForMap(display, nowMs() + 30000)) {
+    for (int i = 0; i < windows + (then ? 1 : 0); ++i) {
+        const char* name = i == windows ? then : nullptr;
+        if (!waitForMap(display, nowMs() + 30000, name)) {
             std::fprintf(stderr, "map_watch: window %d was not mapped within 30 s\n", i + 1);
             status = 1;
             break;

@@ -1,5 +1,7 @@
 #include "platform/FreedMemory.h"
 
+#include <cstdlib>  // names the C library: __GLIBC__ on glibc
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
