@@ -2,6 +2,7 @@
 
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QRawFont>
 #include <QStringList>
 
@@ -69,8 +70,15 @@ QString codesNotDrawn(const QString& family, QStringView codes) {
     return missing;
 }
 
+// A font stored uncompressed among the program's resources is handed over
+// where it lies: from a path, Qt reads the whole file into memory once to
+// register it and again for each face it draws with.
 QString addFontFile(const QString& path) {
-    const int id = QFontDatabase::addApplicationFont(path);
+    const QResource resource(path);
+    const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                       ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                             reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())))
+                       : QFontDatabase::addApplicationFont(path);
     const QStringList families = id == -1 ? QStringList{} : QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? QString() : families.front();
 }

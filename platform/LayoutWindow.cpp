@@ -257,10 +257,18 @@ void LayoutWindow::paintEvent(QPaintEvent* event) {
     }
     paintBackground(painter, ratio);
     // What the controls' own repaints will need is kept (shapes never repaint
-    // by themselves); the picture is let go.
+    // by themselves, and an opaque part, such as a list's rows, covers what
+    // lies under it); the picture is let go.
     QRegion controls;
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isVisible() && !dynamic_cast<ShapeControl*>(child)) controls += child->geometry();
+        if (!child->isVisible() || dynamic_cast<ShapeControl*>(child)) continue;
+        QRegion under(child->geometry());
+        for (QWidget* part : child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool opaque = part->testAttribute(Qt::WA_OpaquePaintEvent) ||
+                                (part->autoFillBackground() && part->palette().brush(part->backgroundRole()).isOpaque());
+            if (part->isVisible() && opaque) under -= part->geometry().translated(child->pos());
+        }
+        controls += under;
     }
     underControls_.keep(controls & rect(), ratio, [this](QPainter& onPiece, qreal r) { paintBackground(onPiece, r); });
     background_.release();
