@@ -8,8 +8,9 @@
 // Usage: map_watch [--windows N] [--then NAME] [--settle MS] PROGRAM [ARGUMENTS...]
 // Prints one line per window: "mapped MS rss KIB". Needs a display on which
 // nothing else maps windows (a private Xvfb without a window manager).
+#include "bench/WindowName.h"
+
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <poll.h>
 #include <signal.h>
@@ -40,16 +41,6 @@ long residentKiB(pid_t pid) {
     return -1;
 }
 
-std::string windowName(Display* display, Window window) {
-    XTextProperty property{};
-    std::string name;
-    if (XGetWMName(display, window, &property) && property.value) {
-        name.assign(reinterpret_cast<const char*>(property.value), property.nitems);
-        XFree(property.value);
-    }
-    return name;
-}
-
 // Waits for the next window mapped as a child of the root (one named `name`,
 // if given); false on timeout.
 bool waitForMap(Display* display, double deadlineMs, const char* name = nullptr) {
@@ -58,7 +49,7 @@ bool waitForMap(Display* display, double deadlineMs, const char* name = nullptr)
             XEvent event;
             XNextEvent(display, &event);
             if (event.type != MapNotify || event.xmap.event != DefaultRootWindow(display)) continue;
-            if (!name || windowName(display, event.xmap.window) == name) return true;
+            if (!name || bench::windowName(display, event.xmap.window) == name) return true;
         }
         const double left = deadlineMs - nowMs();
         if (left <= 0) return false;

@@ -10,6 +10,7 @@
 // Prints one line per key: "paint MS", or "miss" when nothing was painted
 // there within 2 s. Needs a display on which nothing else maps windows.
 #include "bench/SearchBoxes.h"
+#include "bench/WindowName.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -52,16 +53,6 @@ bool pumpUntil(Display* display, double deadlineMs, const std::function<bool(con
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
         poll(&fd, 1, static_cast<int>(left) + 1);
     }
-}
-
-std::string windowName(Display* display, Window window) {
-    XTextProperty property{};
-    std::string name;
-    if (XGetWMName(display, window, &property) && property.value) {
-        name.assign(reinterpret_cast<const char*>(property.value), property.nitems);
-        XFree(property.value);
-    }
-    return name;
 }
 
 bool meets(const XRectangle& area, const QRect& box) {
@@ -107,7 +98,7 @@ int main(int argc, char** argv) {
     Window window = 0;
     if (!pumpUntil(display, nowMs() + 30000, [&](const XEvent& event) {
             if (event.type != MapNotify || event.xmap.event != DefaultRootWindow(display)) return false;
-            if (windowName(display, event.xmap.window) != name) return false;
+            if (bench::windowName(display, event.xmap.window) != name) return false;
             window = event.xmap.window;
             return true;
         })) {
