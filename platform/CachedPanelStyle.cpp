@@ -34,25 +34,31 @@ bool CachedPanelStyle::Look::operator==(const Look& other) const {
 
 CachedPanelStyle::CachedPanelStyle(QStyle* base) : QProxyStyle(base), caches_(drawsPanelsAlike(*baseStyle())) {}
 
+// A line edit's own panel (one inside a spin box or a combo box is drawn by
+// its owner), painted where its pixels land on whole device pixels.
+bool CachedPanelStyle::cacheable(const QStyleOption& option, const QPainter& painter, const QWidget* widget) {
+    const QWidget* owner = widget ? widget->parentWidget() : nullptr;
+    if (!qobject_cast<const QLineEdit*>(widget) || !owner || qobject_cast<const QAbstractSpinBox*>(owner) ||
+        qobject_cast<const QComboBox*>(owner) || option.rect.isEmpty())
+        return false;
+    const QTransform device = painter.deviceTransform();
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QPointF corner = device.map(QPointF(option.rect.topLeft()));
+    return device.type() <= QTransform::TxScale && device.m11() == ratio && device.m22() == ratio &&
+           whole(corner.x()) && whole(corner.y()) && whole(option.rect.width() * ratio) &&
+           whole(option.rect.height() * ratio);
+}
+
 void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                      const QWidget* widget) const {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-    // A line edit inside a spin box or a combo box is drawn by its owner.
-    const bool ownPanel = qobject_cast<const QLineEdit*>(widget) && widget->parentWidget() &&
-                          !qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()) &&
-                          !qobject_cast<const QComboBox*>(widget->parentWidget());
-    const QTransform device = painter->deviceTransform();
-    const qreal ratio = painter->device()->devicePixelRatioF();
-    const QPointF corner = device.map(QPointF(option->rect.topLeft()));
-    if (!caches_ || element != PE_PanelLineEdit || !frame || !ownPanel || option->rect.isEmpty() ||
-        device.type() > QTransform::TxScale || device.m11() != ratio || device.m22() != ratio ||
-        !whole(corner.x()) || !whole(corner.y()) || !whole(option->rect.width() * ratio) ||
-        !whole(option->rect.height() * ratio)) {
+    if (!caches_ || element != PE_PanelLineEdit || !frame || !cacheable(*option, *painter, widget)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const Look look{option->rect.size(), ratio,          frame->state,     frame->lineWidth,
-                    frame->midLineWidth,  static_cast<int>(frame->features), frame->direction, frame->palette};
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const Look look{option->rect.size(), ratio, frame->state, frame->lineWidth, frame->midLineWidth,
+                    static_cast<int>(frame->features), frame->direction, frame->palette};
     auto found = std::find_if(drawn_.begin(), drawn_.end(), [&look](const Drawn& d) { return d.look == look; });
     if (found == drawn_.end()) {
         QPixmap panel((QSizeF(option->rect.size()) * ratio).toSize());

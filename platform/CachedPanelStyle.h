@@ -44,6 +44,8 @@ private:
         QPixmap panel;
     };
 
+    static bool cacheable(const QStyleOption& option, const QPainter& painter, const QWidget* widget);
+
     bool caches_;
     // The looks last drawn, the latest first: a window's few boxes, each
     // focused or not.

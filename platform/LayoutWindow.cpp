@@ -256,23 +256,30 @@ void LayoutWindow::paintEvent(QPaintEvent* event) {
         return;
     }
     paintBackground(painter, ratio);
-    // What the controls' own repaints will need is kept (shapes never repaint
-    // by themselves, and an opaque part, such as a list's rows, covers what
-    // lies under it); the picture is let go.
-    QRegion controls;
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isVisible() || dynamic_cast<ShapeControl*>(child)) continue;
-        QRegion under(child->geometry());
-        for (QWidget* part : child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            const bool opaque = part->testAttribute(Qt::WA_OpaquePaintEvent) ||
-                                (part->autoFillBackground() && part->palette().brush(part->backgroundRole()).isOpaque());
-            if (part->isVisible() && opaque) under -= part->geometry().translated(child->pos());
-        }
-        controls += under;
-    }
-    underControls_.keep(controls & rect(), ratio, [this](QPainter& onPiece, qreal r) { paintBackground(onPiece, r); });
+    // What the controls' own repaints will need is kept; the picture is let go.
+    underControls_.keep(areaUnderControls(), ratio, [this](QPainter& onPiece, qreal r) { paintBackground(onPiece, r); });
     background_.release();
     returnFreedMemory();
+}
+
+// Where a control's repaint shows the window's background: under every
+// control but the shapes (they never repaint by themselves), less the
+// opaque parts of a control (a list's rows), which cover what lies under them.
+QRegion LayoutWindow::areaUnderControls() const {
+    const auto opaque = [](const QWidget& part) {
+        return part.testAttribute(Qt::WA_OpaquePaintEvent) ||
+               (part.autoFillBackground() && part.palette().brush(part.backgroundRole()).isOpaque());
+    };
+    QRegion area;
+    for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisible() || dynamic_cast<const ShapeControl*>(control)) continue;
+        QRegion under(control->geometry());
+        for (const QWidget* part : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (part->isVisible() && opaque(*part)) under -= part->geometry().translated(control->pos());
+        }
+        area += under;
+    }
+    return area & rect();
 }
 
 void LayoutWindow::paintBackground(QPainter& painter, qreal ratio) {

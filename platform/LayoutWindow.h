@@ -107,6 +107,7 @@ private:
     // The background picture and its edge colour, drawn for a screen of
     // pixel ratio `ratio`.
     void paintBackground(QPainter& painter, qreal ratio);
+    QRegion areaUnderControls() const;
 
     RatioPicture background_;
     KeptBackground underControls_;

@@ -55,12 +55,9 @@ public:
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
         const QRect textBox = style->subElementRect(QStyle::SE_ItemViewItemText, &row, view).adjusted(margin, 0, -margin, 0);
         const QTextLayout* line = row.text.isEmpty() ? nullptr : shapedLine(row, textBox.width());
-        if (!line) {
-            style->drawControl(QStyle::CE_ItemViewItem, &row, painter, view);
-            return;
-        }
-        row.text.clear();
+        if (line) row.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &row, painter, view);
+        if (!line) return;
         QPalette::ColorGroup group = row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         if (group == QPalette::Normal && !(row.state & QStyle::State_Active)) group = QPalette::Inactive;
         const int height = static_cast<int>(line->lineAt(0).height());
