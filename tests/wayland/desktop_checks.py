@@ -318,12 +318,42 @@ class Session:
         if isinstance(failure, Failure):
             return self.result("exit-yes", False, str(failure))
         xdotool("key", "Return")
+        note = ""
         try:
             wait_for("the program's end", lambda: self.process.poll() is not None)
         except Failure as failure:
-            return self.result("exit-yes", False, str(failure))
+            # Either the key never reached the window (the exit window still
+            # shows, with the keyboard: the compositor lost it, and a second
+            # press tells that apart from a window that ignores Return), or
+            # the program hangs on its way out, which fails with its threads'
+            # stacks kept beside the screenshots.
+            if exit_window() is None or not has_state(exit_window(), "active"):
+                return self.result("exit-yes", False, "%s; the exit window is gone, threads: %s" % (
+                    failure, self.stacks()))
+            xdotool("key", "Return")
+            try:
+                wait_for("the program's end after a second Return", lambda: self.process.poll() is not None)
+            except Failure as second:
+                return self.result("exit-yes", False, "%s; %s; threads: %s" % (failure, second, self.stacks()))
+            note = "the first Return never reached the exit window"
         self.result("exit-yes", self.process.returncode == 0, "status %d: %s" % (
-            self.process.returncode, self.stderr()[:3]))
+            self.process.returncode, self.stderr()[:3]), note=note)
+
+    def stacks(self):
+        """Where each thread of the running program waits, kept in a file whose
+        name is returned: their stacks by gdb where it is installed, else
+        each thread's name and kernel wait channel."""
+        path = self.screen.path("threads.txt")
+        with open(path, "w") as out:
+            if shutil.which("gdb"):
+                subprocess.run(["gdb", "-batch", "-p", str(self.process.pid), "-ex", "thread apply all bt"],
+                               stdout=out, stderr=subprocess.STDOUT, timeout=120)
+            else:
+                tasks = "/proc/%d/task" % self.process.pid
+                for task in sorted(os.listdir(tasks)):
+                    read = lambda name: open(os.path.join(tasks, task, name)).read().strip()
+                    out.write("%s %s %s\n" % (task, read("comm"), read("wchan")))
+        return path
 
     def stderr(self):
         with open(self.screen.path("stderr"), errors="replace") as said:
