@@ -2,7 +2,7 @@
 // the catalogue's, each window's background, each key's face) at its exact
 // size, once for each pixel ratio asked for, and writes them as PNG files,
 // named after their resources, into one folder ("x.png" at ratio 1,
-// "x@1.5x.png" at 1.5). The key faces are drawn with the glyph font.
+// "1.5x/x.png" at 1.5). The key faces are drawn with the glyph font.
 //
 // Usage: asset_generator --output DIR [--glyph-font FILE] [--ratios 1,1.5,...]
 //                        [--qrc FILE]
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             const QString path = QDir(outputDir).filePath(fileName);
-            if (!writePng(image, path)) {
+            if (!QDir().mkpath(QFileInfo(path).path()) || !writePng(image, path)) {
                 std::fprintf(stderr, "asset_generator: cannot write %s\n", qPrintable(path));
                 return 1;
             }

@@ -30,13 +30,11 @@ QSize readPngSize(const QString& resource) {
     return reader.size();
 }
 
-// "x@1.25x.png" -> 1.25; 0 for a name without a ratio.
-qreal ratioOfName(const QString& name, const QString& stem) {
-    const QString prefix = stem + QLatin1Char('@');
-    const QString suffix = QStringLiteral("x.png");
-    if (!name.startsWith(prefix) || !name.endsWith(suffix)) return 0;
+// A ratio's folder, "1.25x" -> 1.25; 0 for any other name.
+qreal ratioOfFolder(const QString& name) {
+    if (!name.endsWith(QLatin1Char('x'))) return 0;
     bool ok = false;
-    const qreal ratio = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size()).toDouble(&ok);
+    const qreal ratio = name.chopped(1).toDouble(&ok);
     return ok && ratio > 0 ? ratio : 0;
 }
 
@@ -51,8 +49,8 @@ QSize ratioDeviceSize(QSize size, qreal ratio) {
 
 QString ratioResource(const QString& resource, qreal ratio) {
     if (ratio == 1) return resource;
-    const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
-    return resource.left(dot) + QLatin1Char('@') + QString::number(ratio) + QLatin1Char('x') + resource.mid(dot);
+    const qsizetype slash = resource.lastIndexOf(QLatin1Char('/')) + 1;
+    return resource.left(slash) + QString::number(ratio) + QLatin1Char('x') + QLatin1Char('/') + resource.mid(slash);
 }
 
 RatioPicture::RatioPicture(QString resource) : resource_(std::move(resource)) {}
@@ -61,10 +59,11 @@ std::vector<qreal> drawnRatios(const QString& resource) {
     std::vector<qreal> ratios{1};
     if (resource.isEmpty()) return ratios;
     const QFileInfo file(resource);
-    const QString stem = file.completeBaseName();
-    const QStringList names = QDir(file.path()).entryList({stem + QStringLiteral("@*x.png")}, QDir::Files);
-    for (const QString& name : names) {
-        if (const qreal ratio = ratioOfName(name, stem); ratio > 0 && ratio != 1) ratios.push_back(ratio);
+    const QDir folder = file.dir();
+    for (const QString& name : folder.entryList({QStringLiteral("*x")}, QDir::Dirs)) {
+        const qreal ratio = ratioOfFolder(name);
+        if (ratio > 0 && ratio != 1 && QFileInfo::exists(folder.filePath(name + QLatin1Char('/') + file.fileName())))
+            ratios.push_back(ratio);
     }
     std::sort(ratios.begin(), ratios.end());
     return ratios;

@@ -1,6 +1,6 @@
 // A picture of the program drawn for the pixel ratio of the screen it is
 // shown on. The build draws every picture at a few ratios (":/assets/x.png"
-// at 1, ":/assets/x@1.5x.png" at 1.5, ...); a ratio the build did not draw is
+// at 1, ":/assets/1.5x/x.png" at 1.5, ...); a ratio the build did not draw is
 // scaled from the nearest larger drawing. Nothing is read before the picture
 // is first asked for, so creating a window decodes no picture.
 #pragma once
@@ -43,7 +43,10 @@ QSize ratioDeviceSize(QSize size, qreal ratio);
 // at, ascending; {1} when there is no other.
 std::vector<qreal> drawnRatios(const QString& resource);
 
-// The resource of a picture drawn at `ratio` (the build's naming).
+// The resource of a picture drawn at `ratio` (the build's naming): each ratio
+// but 1 is a folder of its own ("1.5x/"), so the resource compiler stores each
+// ratio's pictures as one block of the program's read-only data, and a screen
+// of one ratio pages in its own pictures, not the others' lying among them.
 QString ratioResource(const QString& resource, qreal ratio);
 
 }  // namespace platform

@@ -112,10 +112,10 @@ def main() -> int:
         if not ok:
             failed += 1
             print("\n".join(lines), result.stderr[-2000:], sep="\n")
-    for ratio in ("", "@2x"):
-        drawn = pictures / f"notice-background{ratio}.png"
+    for ratio in ("", "2x/"):
+        drawn = pictures / f"{ratio}notice-background.png"
         ok = drawn.is_file()
-        print(f"{'ok  ' if ok else 'FAIL'} {drawn.name} drawn")
+        print(f"{'ok  ' if ok else 'FAIL'} {ratio}{drawn.name} drawn")
         failed += not ok
     return 1 if failed else 0
 
