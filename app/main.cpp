@@ -16,7 +16,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("loanword-dictionary"));
     QApplication::setDesktopFileName(QStringLiteral("loanword-dictionary"));
 
-    windows::AppWindows appWindows;
-    appWindows.splashWindow().present();
-    return app.exec();
+    int status = 0;
+    {
+        windows::AppWindows appWindows;
+        appWindows.splashWindow().present();
+        status = app.exec();
+    }
+    platform::native::endProgram(status);
+    return status;
 }

@@ -17,6 +17,12 @@ namespace platform::native {
 // application object is created.
 void chooseWindowSystem();
 
+// Ends the program with `status` once its event loop has returned and its
+// windows are gone, before the application object is destroyed: returns
+// where the desktop's connection is torn down as usual, and ends the process
+// at once where that teardown can hang (on Qt's Wayland platform).
+void endProgram(int status);
+
 // Asks the desktop not to list `window` in its taskbar or pager. Must run
 // before the window is first shown.
 void setSkipTaskbar(QWidget& window);

@@ -8,8 +8,20 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define DICT_LEAK_CHECK_AT_END 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define DICT_LEAK_CHECK_AT_END 1
+#endif
+#endif
+#ifdef DICT_LEAK_CHECK_AT_END
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace platform::wayland {
 namespace {
@@ -38,6 +50,14 @@ void chooseWindowSystem() {
 }
 
 bool onWaylandPlatform() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+void endWithoutTeardown(int status) {
+#ifdef DICT_LEAK_CHECK_AT_END
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
 
 bool moveEndsOnRelease(Qt::MouseButton button, const char* desktops) {
     return button == Qt::LeftButton || !names(desktops, QLatin1String("GNOME"));

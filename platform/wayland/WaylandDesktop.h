@@ -24,6 +24,17 @@ void chooseWindowSystem();
 // Whether the program shows its windows on Qt's Wayland platform.
 bool onWaylandPlatform();
 
+// Ends the process with `status` without tearing down Qt's Wayland
+// connection. Qt 6.4's teardown stops its Wayland event thread and waits for
+// it while that thread waits in wl_display_read_events for a read the main
+// thread will never make, and the process lives on, windowless, for ever
+// (KWin 5.27 under load: about one exit in fifteen; README.md's "Toolkit
+// workarounds"). Nothing is lost: the program stores
+// nothing, and the compositor frees what the connection held once its socket
+// closes. Under LeakSanitizer the leak check, which the process's usual end
+// would run, runs first. Call once the program's windows are gone.
+[[noreturn]] void endWithoutTeardown(int status);
+
 // Whether the desktop's own move, begun for `button`, ends when that button
 // comes up. GNOME's compositor ends a move only on the release of the left
 // button or of its resize button (the middle one, or the right if the user

@@ -42,6 +42,8 @@ void setSkipTaskbar(QWidget& window) {
 
 void chooseWindowSystem() {}  // Windows has one
 
+void endProgram(int) {}  // the usual teardown
+
 bool cutsToMask() { return true; }  // the window region
 
 void fitToOutline(QWidget&) {}  // the region is the window

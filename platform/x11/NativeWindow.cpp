@@ -125,6 +125,10 @@ void setSkipTaskbar(QWidget& window) {
 
 void chooseWindowSystem() { wayland::chooseWindowSystem(); }
 
+void endProgram(int status) {
+    if (wayland::onWaylandPlatform()) wayland::endWithoutTeardown(status);
+}
+
 bool cutsToMask() { return !wayland::onWaylandPlatform() && !throughXWayland(); }
 
 void fitToOutline(QWidget& window) {
