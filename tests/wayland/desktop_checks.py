@@ -327,7 +327,8 @@ class Session:
             # press tells that apart from a window that ignores Return), or
             # the program hangs on its way out, which fails with its threads'
             # stacks kept beside the screenshots.
-            if exit_window() is None or not has_state(exit_window(), "active"):
+            window = exit_window()
+            if window is None or not has_state(window, "active"):
                 return self.result("exit-yes", False, "%s; the exit window is gone, threads: %s" % (
                     failure, self.stacks()))
             xdotool("key", "Return")
@@ -351,8 +352,11 @@ class Session:
             else:
                 tasks = "/proc/%d/task" % self.process.pid
                 for task in sorted(os.listdir(tasks)):
-                    read = lambda name: open(os.path.join(tasks, task, name)).read().strip()
-                    out.write("%s %s %s\n" % (task, read("comm"), read("wchan")))
+                    said = []
+                    for name in ("comm", "wchan"):
+                        with open(os.path.join(tasks, task, name)) as value:
+                            said.append(value.read().strip())
+                    out.write("%s %s\n" % (task, " ".join(said)))
         return path
 
     def stderr(self):
