@@ -3,9 +3,11 @@
 // selects the first headword it begins, a meaning box and an origin label,
 // in the main window's places, its text in Unicode drawn by the installed
 // fonts. No skin, no glyph font. The start-up benchmark runs it beside the
-// program.
+// program, and the keystroke benchmark too: what Qt's own widgets take for
+// the same answer to a key.
 #include "bench/SearchBoxes.h"
 #include "core/GlyphToUnicode.h"
+#include "core/PrefixSearch.h"
 #include "core/WordTable.h"
 
 #include <QApplication>
@@ -14,6 +16,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QWidget>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -40,14 +45,21 @@ int main(int argc, char** argv) {
     origin.setGeometry(bench::originLabel());
 
     QObject::connect(&list, &QListWidget::currentRowChanged, &window, [&](int row) {
-        if (row < 0) return;
+        if (row < 0) {
+            meaning.clear();
+            origin.clear();
+            return;
+        }
         meaning.setPlainText(unicode(core::meaning(static_cast<std::size_t>(row))));
         origin.setText(unicode(core::origin(static_cast<std::size_t>(row))));
     });
+    // The typed keys are read as the program reads them, as glyph codes, and
+    // matched by the program's own rule: an emptied box, or one no headword
+    // begins, leaves no word chosen.
+    std::vector<std::string> headwords;
+    for (std::size_t row = 0; row < core::entryCount(); ++row) headwords.emplace_back(core::headword(row));
     QObject::connect(&search, &QLineEdit::textChanged, &window, [&](const QString& text) {
-        if (text.isEmpty()) return;
-        const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchStartsWith);
-        if (!found.isEmpty()) list.setCurrentItem(found.first());
+        list.setCurrentRow(core::findFirstPrefix(headwords, text.toLatin1().toStdString()));
     });
     window.show();
     search.setFocus();
