@@ -50,6 +50,9 @@ LayoutWindow::LayoutWindow(const layouts::WindowLayout& layout) : QWidget(nullpt
     const QRect box = twipsBoxToPixels(0, 0, layout.clientWidth, layout.clientHeight, screenTwipsPerPixel());
     setFixedSize(box.size());
     background_ = loadBackground(layout);
+    // An opaque window's picture, or what is kept of it, covers every pixel a
+    // paint reaches: Qt need not fill the window's colour beneath it first.
+    if (!testAttribute(Qt::WA_TranslucentBackground) && !background_.isNull()) setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(makeFont(layout.font));
 
     // Text and list boxes lie above labels, pictures and shapes, and take the
@@ -285,7 +288,10 @@ QRegion LayoutWindow::areaUnderControls() const {
 void LayoutWindow::paintBackground(QPainter& painter, qreal ratio) {
     const qreal scale = pictureScale();
     const QPixmap& picture = background_.at(ratio * scale);
-    if (picture.isNull()) return;
+    if (picture.isNull()) {  // unreadable: the window's plain colour, as Qt would have filled it
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
     // The outline leaves a sliver of the window beyond its picture; it takes
     // the colour of the picture's edge rather than a foreign grey.
     const QSizeF covered = picture.deviceIndependentSize() * scale;

@@ -51,9 +51,16 @@ public:
         }
         const QWidget* view = row.widget;
         QStyle* style = view ? view->style() : QApplication::style();
-        // The style's text box, less the margin it keeps on either side.
+        // The style's text box, less the margin it keeps on either side. Where
+        // the box does not depend on the text (a selection drawn across the
+        // whole row, text beside its decoration), it is asked for without the
+        // text, as the row is then drawn: the style lays a row's text out to
+        // place it, and keeps the last row's places for the drawing.
+        const QString text = row.text;
+        if (row.showDecorationSelected && row.decorationPosition != QStyleOptionViewItem::Bottom) row.text.clear();
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
         const QRect textBox = style->subElementRect(QStyle::SE_ItemViewItemText, &row, view).adjusted(margin, 0, -margin, 0);
+        row.text = text;
         const QTextLayout* line = row.text.isEmpty() ? nullptr : shapedLine(row, textBox.width());
         if (line) row.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &row, painter, view);
