@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+class QPainter;
+
 namespace platform {
 
 class ShapeControl : public QWidget {
@@ -29,6 +31,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void drawSquareCornered(QPainter& painter, const QRectF& centreLine, qreal inset) const;
+
     layouts::ShapeKind shape_;
     int index_;
     float left_, top_, width_, height_;
