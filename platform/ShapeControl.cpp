@@ -33,19 +33,18 @@ void ShapeControl::setShape(layouts::ShapeKind kind) {
 // box's edge and a box one border width in: four filled bands draw exactly
 // the pixels the pen's stroke would, at a third of its cost (a shape around
 // a text box repaints with every change of the text).
-void ShapeControl::drawSquareCornered(QPainter& painter, const QRectF& centreLine, qreal inset) const {
-    const QRectF outer = centreLine.adjusted(-inset, -inset, inset, inset);
-    const qreal width = 2 * inset;
+void ShapeControl::drawSquareCornered(QPainter& painter, const QRectF& centreLine) const {
+    const qreal width = borderWidth_;
+    const QRectF outer = centreLine.adjusted(-width / 2, -width / 2, width / 2, width / 2);
     const bool whole = QRectF(outer.toRect()) == outer;
     if (borderWidth_ < 1 || !whole || outer.width() <= 2 * width || outer.height() <= 2 * width) {
         painter.drawRect(centreLine);  // a hairline pen, a box between pixels, or nothing but border
         return;
     }
-    const QColor& colour = borderColor_;
-    painter.fillRect(QRectF(outer.left(), outer.top(), outer.width(), width), colour);
-    painter.fillRect(QRectF(outer.left(), outer.bottom() - width, outer.width(), width), colour);
-    painter.fillRect(QRectF(outer.left(), outer.top() + width, width, outer.height() - 2 * width), colour);
-    painter.fillRect(QRectF(outer.right() - width, outer.top() + width, width, outer.height() - 2 * width), colour);
+    painter.fillRect(QRectF(outer.left(), outer.top(), outer.width(), width), borderColor_);
+    painter.fillRect(QRectF(outer.left(), outer.bottom() - width, outer.width(), width), borderColor_);
+    painter.fillRect(QRectF(outer.left(), outer.top() + width, width, outer.height() - 2 * width), borderColor_);
+    painter.fillRect(QRectF(outer.right() - width, outer.top() + width, width, outer.height() - 2 * width), borderColor_);
 }
 
 void ShapeControl::paintEvent(QPaintEvent*) {
@@ -65,8 +64,8 @@ void ShapeControl::paintEvent(QPaintEvent*) {
     const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
     const qreal corner = side / 4;
     switch (shape_) {
-        case ShapeKind::Rectangle: drawSquareCornered(painter, box, inset); break;
-        case ShapeKind::Square: drawSquareCornered(painter, square, inset); break;
+        case ShapeKind::Rectangle: drawSquareCornered(painter, box); break;
+        case ShapeKind::Square: drawSquareCornered(painter, square); break;
         case ShapeKind::Oval: painter.drawEllipse(box); break;
         case ShapeKind::Circle: painter.drawEllipse(square); break;
         case ShapeKind::RoundedRectangle: painter.drawRoundedRect(box, corner, corner); break;

@@ -31,7 +31,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void drawSquareCornered(QPainter& painter, const QRectF& centreLine, qreal inset) const;
+    void drawSquareCornered(QPainter& painter, const QRectF& centreLine) const;
 
     layouts::ShapeKind shape_;
     int index_;

@@ -30,8 +30,9 @@ bool onWaylandPlatform();
 // thread will never make, and the process lives on, windowless, for ever
 // (KWin 5.27 under load: about one exit in fifteen; README.md's "Toolkit
 // workarounds"). Nothing is lost: the program stores nothing, and the
-// compositor frees what the connection held once its socket closes. Under LeakSanitizer the leak check, which the process's usual end
-// would run, runs first. Call once the program's windows are gone.
+// compositor frees what the connection held once its socket closes. Under
+// LeakSanitizer the leak check, which the process's usual end would run,
+// runs first. Call once the program's windows are gone.
 [[noreturn]] void endWithoutTeardown(int status);
 
 // Whether the desktop's own move, begun for `button`, ends when that button
