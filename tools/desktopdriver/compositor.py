@@ -10,8 +10,8 @@ top-left of the X display, which must be larger.
         subprocess.run(command, env=compositor.environment())
 
 sway refuses to run as root: it runs as the unprivileged user nobody.
-mutter and kwin draw no desktop of their own: tk's wish draws it, as their
-client, and tells the XWayland display they picked; they start XWayland
+mutter and kwin draw no desktop of their own: desktop_window.py draws it, as
+their X client, and tells the XWayland display they picked; they start XWayland
 themselves and get a session bus of their own."""
 import os
 import shutil
@@ -126,12 +126,10 @@ class Compositor:
                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.started.append(bus)
         wait_for("the compositor's session bus", lambda: os.path.exists(socket), watching=bus)
-        script = self._write("desktop.tcl", "wm withdraw .\nwm attributes . -type desktop\n"
-                             ". configure -background %s\nwm geometry . %dx%d+0+0\nwm deiconify .\n"
-                             % (MAGENTA, self.width, self.height))
         env = self._path("client-env")
-        client = self._write("desktop", "#!/bin/sh\nenv >%s.tmp && mv %s.tmp %s\nexec wish %s\n"
-                             % (env, env, env, script))
+        drawer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "desktop_window.py")
+        client = self._write("desktop", "#!/bin/sh\nenv >%s.tmp && mv %s.tmp %s\nexec /usr/bin/python3 %s %d %d '%s'\n"
+                             % (env, env, env, drawer, self.width, self.height, MAGENTA))
         os.chmod(client, 0o755)
         return client, "unix:path=" + socket
 
