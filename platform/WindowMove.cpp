@@ -18,7 +18,7 @@ namespace {
 class PointerFollower : public QObject {
 public:
     PointerFollower(QWidget& window, Qt::MouseButtons held, QPoint pointer, HandOver handOver)
-        : QObject(&window), window_(&window), held_(held), pressedAt_(pointer), offset_(pointer - window.pos()),
+        : QObject(&window), window_(&window), held_(held), offset_(pointer - window.pos()),
           handOver_(std::move(handOver)) {
         window.installEventFilter(this);
     }
@@ -43,7 +43,7 @@ protected:
             }
             if (event->type() == QEvent::MouseMove && handOver_) {
                 const HandOver handOver = std::exchange(handOver_, {});  // once: else follow by hand
-                if (handOver(*window_, mouse->globalPosition().toPoint() - pressedAt_)) {
+                if (handOver(*window_, offset_)) {
                     finish();  // before the release below, which must reach the window
                     workaround::deliverLostRelease(*window_, firstButton(held_));
                     return true;
@@ -69,8 +69,7 @@ private:
 
     QPointer<QWidget> window_;
     Qt::MouseButtons held_;
-    QPoint pressedAt_;  // the pointer at the press
-    QPoint offset_;
+    QPoint offset_;  // the point pressed, in the window
     HandOver handOver_;
     bool finished_ = false;
 };

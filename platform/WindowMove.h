@@ -25,10 +25,11 @@ bool startWindowMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScr
 // that order, or else the lowest held.
 Qt::MouseButton firstButton(Qt::MouseButtons held);
 
-// Asked once, at the first motion with the button held, with the way the
-// pointer has come since the press: whether the desktop has taken the move
-// over (the program then stops following).
-using HandOver = std::function<bool(QWidget& window, QPoint travelled)>;
+// Asked once, at the first motion with the button held, with the point
+// pressed in the window's coordinates: whether the desktop has taken the
+// move over (the program then stops following). The window has not moved
+// yet.
+using HandOver = std::function<bool(QWidget& window, QPoint pressedInWindow)>;
 
 // The program's own move: `window` follows the pointer while a button of
 // `held` is held, from the press at `pointerOnScreen`. The press keeps the

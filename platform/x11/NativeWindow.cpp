@@ -61,11 +61,11 @@ bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t suppo
 
 // The window manager's move (_NET_WM_MOVERESIZE), asked for with the button
 // really held, so that it ends when that button comes up; Qt's own request
-// always names the left button. `travelled` is how far the pointer has come
-// since the press (in the window's device-independent pixels): the move is
-// the window manager's from the press on, so the point pressed stays under
-// the pointer. Returns whether the window manager was asked.
-bool windowManagerMove(QWidget& window, Qt::MouseButton button, QPoint travelled) {
+// always names the left button. `pressedInWindow` is the point pressed, in
+// the window's device-independent pixels: the move is the window manager's
+// from the press on, so that point stays under the pointer. Returns whether
+// the window manager was asked.
+bool windowManagerMove(QWidget& window, Qt::MouseButton button, QPoint pressedInWindow) {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return false;
     const std::vector<xcb_atom_t> atoms = internAtoms(connection, {"_NET_WM_MOVERESIZE", "_NET_SUPPORTED"});
@@ -74,9 +74,14 @@ bool windowManagerMove(QWidget& window, Qt::MouseButton button, QPoint travelled
     if (!screen || moveResize == XCB_ATOM_NONE || atoms[1] == XCB_ATOM_NONE) return false;
     if (!supported(connection, screen->root, atoms[1], moveResize)) return false;
 
-    Reply<xcb_query_pointer_reply_t> pointer(
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr), &std::free);
-    if (!pointer) return false;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto pointerCookie = xcb_query_pointer(connection, screen->root);
+    const auto originCookie = xcb_translate_coordinates(connection, id, screen->root, 0, 0);
+    Reply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(connection, pointerCookie, nullptr),
+                                             &std::free);
+    Reply<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(connection, originCookie, nullptr), &std::free);
+    if (!pointer || !origin) return false;
     // A button already up would leave the window on the pointer until the
     // next click: the window manager's move ends only on a release to come.
     const uint32_t xButton = button == Qt::RightButton ? 3 : button == Qt::MiddleButton ? 2 : 1;
@@ -85,14 +90,16 @@ bool windowManagerMove(QWidget& window, Qt::MouseButton button, QPoint travelled
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = static_cast<xcb_window_t>(window.winId());
+    message.window = id;
     message.type = moveResize;
     // Where the move starts: the window managers (mutter, KWin) keep the
-    // window's offset from this point, so it is the press, not the pointer
-    // now, or the way come so far would be lost.
+    // window's offset from this point, so it is the point pressed, on the
+    // window where it is now. Not the pointer now less the way come, as the
+    // first motion told it: on a busy display the pointer has gone on since
+    // that motion, and the window would run ahead of it by as much.
     const qreal ratio = window.devicePixelRatioF();
-    message.data.data32[0] = static_cast<uint32_t>(pointer->root_x - qRound(travelled.x() * ratio));
-    message.data.data32[1] = static_cast<uint32_t>(pointer->root_y - qRound(travelled.y() * ratio));
+    message.data.data32[0] = static_cast<uint32_t>(origin->dst_x + qRound(pressedInWindow.x() * ratio));
+    message.data.data32[1] = static_cast<uint32_t>(origin->dst_y + qRound(pressedInWindow.y() * ratio));
     message.data.data32[2] = 8;  // _NET_WM_MOVERESIZE_MOVE
     message.data.data32[3] = xButton;
     message.data.data32[4] = 1;  // asked for by an application
@@ -157,12 +164,12 @@ bool startMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScreen) {
         followPointer(window, held, pointerOnScreen);
         return true;
     }
-    if (wayland::sessionMoveStartsAtPointer() && windowManagerMove(window, button, {})) {
+    if (wayland::sessionMoveStartsAtPointer() && windowManagerMove(window, button, pointerOnScreen - window.pos())) {
         workaround::deliverLostRelease(window, button);
         return true;
     }
-    followPointer(window, held, pointerOnScreen, [button](QWidget& moved, QPoint travelled) {
-        return windowManagerMove(moved, button, travelled);
+    followPointer(window, held, pointerOnScreen, [button](QWidget& moved, QPoint pressedInWindow) {
+        return windowManagerMove(moved, button, pressedInWindow);
     });
     return true;
 }
