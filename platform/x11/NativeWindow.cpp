@@ -96,7 +96,7 @@ bool windowManagerMove(QWidget& window, Qt::MouseButton button, QPoint pressedIn
     // window's offset from this point, so it is the point pressed, on the
     // window where it is now. Not the pointer now less the way come, as the
     // first motion told it: on a busy display the pointer has gone on since
-    // that motion, and the window would run ahead of it by as much.
+    // that motion, and the window would fall behind it by as much.
     const qreal ratio = window.devicePixelRatioF();
     message.data.data32[0] = static_cast<uint32_t>(origin->dst_x + qRound(pressedInWindow.x() * ratio));
     message.data.data32[1] = static_cast<uint32_t>(origin->dst_y + qRound(pressedInWindow.y() * ratio));
