@@ -149,21 +149,26 @@ void fitToOutline(QWidget& window) {
 // pointer by hand: the desktop's move is asked for with a message that Qt
 // sends naming the left button, and a right or middle press, or a left press
 // already released (a quick tap), would leave the window stuck to the
-// pointer until the next click. Through XWayland the compositors' window
-// managers may ignore a window that moves itself: there the first motion
-// with the button held hands the move to the desktop instead, where the
-// desktop's move ends on that button's release (else the window keeps
-// following by hand: GNOME's window manager honours a window that moves
-// itself). A desktop that would start its move at the pointer of the first
-// motion (sway) gets the move at the press, while the button is still down
-// (a press already released is followed by hand: its release is on its way).
+// pointer until the next click. Through XWayland the first motion with the
+// button held hands the move to the desktop instead. A window there cannot
+// follow the pointer by hand: the compositor gives the pointer relative to
+// where it last showed the window, XWayland adds where the X server has it,
+// and while the window moves the two differ by its last step, so that the
+// drag's last motion can leave it a step or more ahead of the pointer or
+// behind it (seen with GNOME's mutter, the one desktop whose move ends only
+// on the left button's release). So where the desktop's move would not end
+// on the button's release, the window stays, as it does on GNOME's Wayland.
+// A desktop that would start its move at the pointer of the first motion
+// (sway) gets the move at the press, while the button is still down (a press
+// already released is followed by hand: its release is on its way).
 bool startMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScreen) {
     if (wayland::onWaylandPlatform()) return wayland::startCompositorMove(window, held);
     const Qt::MouseButton button = firstButton(held);
-    if (!throughXWayland() || !wayland::sessionMoveEndsOnRelease(button)) {
+    if (!throughXWayland()) {
         followPointer(window, held, pointerOnScreen);
         return true;
     }
+    if (!wayland::sessionMoveEndsOnRelease(button)) return false;
     if (wayland::sessionMoveStartsAtPointer() && windowManagerMove(window, button, pointerOnScreen - window.pos())) {
         workaround::deliverLostRelease(window, button);
         return true;

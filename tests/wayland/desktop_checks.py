@@ -376,8 +376,9 @@ class Session:
                 self.search()
                 self.drag("left-drag", 1, +150, +100)
                 # GNOME's compositor ends its move only on the left button's
-                # release, and only it moves a Wayland window.
-                if DESKTOP == "mutter" and self.mode != "x11":
+                # release, and only it moves a Wayland window; through
+                # XWayland a window cannot follow the pointer by hand there.
+                if DESKTOP == "mutter":
                     self.stays("right-drag", 3, -150, -100)
                 else:
                     self.drag("right-drag", 3, -150, -100)
