@@ -5,8 +5,7 @@
 #include "app/DisplayFailure.h"
 #include "platform/Application.h"
 #include "platform/NativeWindow.h"
-#include "windows/SplashWindow.h"
-#include "windows/AppWindows.h"
+#include "windows/WindowOwner.h"
 
 int main(int argc, char** argv) {
     platform::native::chooseWindowSystem();
@@ -18,8 +17,8 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        windows::AppWindows appWindows;
-        appWindows.splashWindow().present();
+        windows::WindowOwner owner;
+        owner.window<windows::SplashWindow>().present();
         status = app.exec();
     }
     platform::native::endProgram(status);

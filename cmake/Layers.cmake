@@ -3,7 +3,7 @@
 # Includes: a layer's target publishes only its own folder. Its include path
 # is a folder of the build holding a single link named after the layer, so
 # "platform/LayoutWindow.h" resolves wherever dict_platform is linked, and
-# "windows/AppWindows.h" does not resolve inside platform/: the compiler stops.
+# "windows/WindowOwner.h" does not resolve inside platform/: the compiler stops.
 #
 # Links: once every layer is added, dict_check_layer_links() compares each
 # layer target's own links with the layers its row names and stops the

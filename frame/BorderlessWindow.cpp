@@ -25,7 +25,9 @@ std::vector<BorderShape> borderShapes(const std::vector<platform::ShapeControl*>
 
 }  // namespace
 
-BorderlessWindow::BorderlessWindow(const layouts::WindowLayout& layout) : platform::LayoutWindow(layout) {}
+BorderlessWindow::BorderlessWindow(const layouts::WindowLayout& layout) : platform::LayoutWindow(layout) {
+    bindKey(Qt::Key_F1, [this] { emit helpWanted(); });
+}
 
 void BorderlessWindow::prepareLoad() {
     setOutline(borderOutline(borderShapes(controlArray("shpborder")), platform::screenTwipsPerPixel()));

@@ -16,6 +16,8 @@ public:
 signals:
     // A move of the window with the pointer has started.
     void dragStarted();
+    // The user asked for help (F1).
+    void helpWanted();
 
 protected:
     // The outline comes first in every window's load.

@@ -3,38 +3,30 @@
 // layout table is fixed, built on first use and never changed afterwards.
 //
 // Adding a window: its layout (layouts/<layout>Layout.cpp), its class
-// (windows/<Name>Window.h and .cpp) and its row here; nothing else lists the
-// windows.
+// (windows/<Name>Window.h and .cpp), its row here and its place among the
+// windows the owner holds (windows/WindowOwner.h).
 #pragma once
 
 #include "layouts/Layout.h"
 
 #include <string_view>
 
-// X(class, layout, slot, short name):
-//   class       the window's class in windows/
-//   layout      its layout's name, the key of its controls' rows: the layout
-//               is layouts::<layout>Layout(), in layouts/<Layout>Layout.cpp
-//   slot        its member of windows::AppWindows
-//   short name  what tools, scripts and test names call it
-// Its title is its layout's caption; its background picture is drawn as its
-// layout's background says and named after its short name (layouts/Assets.h).
-#define DICT_WINDOWS(X)                                          \
-    X(MainWindow, form1, mainWindow, "main")                     \
-    X(KeyboardWindow, form2, keyboardWindow, "keyboard")         \
-    X(WhoWeAreWindow, form3, whoWeAreWindow, "who-we-are")       \
-    X(HelpWindow, form4, helpWindow, "help")                     \
-    X(TermsWindow, form5, termsWindow, "terms")                  \
-    X(SplashWindow, form7, splashWindow, "splash")               \
-    X(ExitWindow, form9, exitWindow, "exit")                     \
-    X(MagnifierWindow, form10, magnifierWindow, "magnifier")
-
 namespace layouts {
 
-#define DICT_DECLARE_LAYOUT(cls, layout, slot, shortName) const WindowLayout& layout##Layout();
-DICT_WINDOWS(DICT_DECLARE_LAYOUT)
-#undef DICT_DECLARE_LAYOUT
+// Each window's layout, defined in layouts/<Layout>Layout.cpp.
+const WindowLayout& form1Layout();
+const WindowLayout& form2Layout();
+const WindowLayout& form3Layout();
+const WindowLayout& form4Layout();
+const WindowLayout& form5Layout();
+const WindowLayout& form7Layout();
+const WindowLayout& form9Layout();
+const WindowLayout& form10Layout();
 
+// A window of the program: its class in windows/, the short name that tools,
+// scripts and test names call it, and its layout. Its title is its layout's
+// caption; its background picture is drawn as its layout's background says
+// and named after its short name (layouts/Assets.h).
 struct WindowRow {
     std::string_view className;
     std::string_view shortName;
@@ -44,9 +36,14 @@ struct WindowRow {
 };
 
 inline constexpr WindowRow kWindowRows[] = {
-#define DICT_WINDOW_ROW(cls, layout, slot, shortName) {#cls, shortName, &layout##Layout},
-    DICT_WINDOWS(DICT_WINDOW_ROW)
-#undef DICT_WINDOW_ROW
+    {"MainWindow", "main", &form1Layout},
+    {"KeyboardWindow", "keyboard", &form2Layout},
+    {"WhoWeAreWindow", "who-we-are", &form3Layout},
+    {"HelpWindow", "help", &form4Layout},
+    {"TermsWindow", "terms", &form5Layout},
+    {"SplashWindow", "splash", &form7Layout},
+    {"ExitWindow", "exit", &form9Layout},
+    {"MagnifierWindow", "magnifier", &form10Layout},
 };
 
 // The row of a class, layout or short name; nullptr when no window has

@@ -3,7 +3,7 @@
 // controls' boxes) and for the screen's pixel ratio, its controls created in
 // list order.
 // A window exists at most once at a time; its owner creates it, runs load()
-// once, and unloading destroys it (see WindowSlot).
+// once, and unloading destroys it (see windows/WindowOwner.h).
 #pragma once
 
 #include "layouts/Layout.h"

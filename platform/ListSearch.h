@@ -1,6 +1,6 @@
 // The list box's prefix search: search text in, row out. Glyph-code search
 // text is compared with the rows' glyph codes; search text holding Unicode
-// Bengali is compared with the rows' Unicode appWindows.
+// Bengali is compared with the rows' Unicode forms.
 #pragma once
 
 #include <QString>

@@ -1,13 +1,12 @@
 #include "windows/ExitWindow.h"
 
 #include "layouts/WindowLayouts.h"
-#include "windows/AppWindows.h"
 
 namespace windows {
 
-ExitWindow::ExitWindow(AppWindows& appWindows)
-    : BorderlessWindow(layouts::form9Layout()), yesButton(image("Image1")), noButton(image("Image2")), appWindows_(appWindows) {
-    connect(&yesButton, &platform::Image::clicked, this, &ExitWindow::endProgram);
+ExitWindow::ExitWindow()
+    : BorderlessWindow(layouts::form9Layout()), yesButton(image("Image1")), noButton(image("Image2")) {
+    connect(&yesButton, &platform::Image::clicked, this, &ExitWindow::exitConfirmed);
     connect(&noButton, &platform::Image::clicked, this, &ExitWindow::unload);
     // The question is part of the background picture.
     setAccessibleDescription(QStringLiteral("Are you sure you want to Exit?"));
@@ -18,7 +17,5 @@ ExitWindow::ExitWindow(AppWindows& appWindows)
 void ExitWindow::onBackgroundMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y) {
     startDrag(buttons, QPoint(x, y));
 }
-
-void ExitWindow::endProgram() { appWindows_.endProgram(); }
 
 }  // namespace windows

@@ -5,12 +5,10 @@
 
 namespace windows {
 
-class AppWindows;
-
 class ExitWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit ExitWindow(AppWindows& appWindows);
+    ExitWindow();
 
     // The window's controls, named for what they are.
     platform::Image& yesButton;
@@ -22,10 +20,9 @@ protected:
     void onBackgroundPress(Qt::MouseButton, Qt::KeyboardModifiers, int, int) override {}
     void onBackgroundMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y) override;
 
-private:
-    void endProgram();
-
-    AppWindows& appWindows_;
+signals:
+    // "Yes": the program is to end.
+    void exitConfirmed();
 };
 
 }  // namespace windows

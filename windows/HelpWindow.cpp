@@ -4,17 +4,16 @@
 #include "layouts/WebAddresses.h"
 #include "layouts/WindowLayouts.h"
 #include "platform/Colours.h"
-#include "windows/AppWindows.h"
 
 namespace windows {
 
-HelpWindow::HelpWindow(AppWindows& appWindows)
+HelpWindow::HelpWindow(platform::LinkOpener& links)
     : BorderlessWindow(layouts::form4Layout()),
       onlineTermsLink(label("Label10")),
       updateLink(label("Label12")),
       closeButton(image("Image1")),
       links_{&onlineTermsLink, &updateLink},
-      appWindows_(appWindows) {
+      linkOpener_(links) {
     // A link lights up while the pointer moves over it, until it moves over
     // the background.
     for (platform::Label* link : links_)
@@ -32,13 +31,13 @@ void HelpWindow::onBackgroundMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, 
 
 void HelpWindow::openOnlineTerms() {
     setBusy(true);
-    appWindows_.links().open(layouts::kOnlineTermsAddress);
+    linkOpener_.open(layouts::kOnlineTermsAddress);
     setBusy(false);
 }
 
 void HelpWindow::openProductUpdate() {
     setBusy(true);
-    appWindows_.links().open(layouts::kProductUpdateAddress);
+    linkOpener_.open(layouts::kProductUpdateAddress);
     setBusy(false);
 }
 

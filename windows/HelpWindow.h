@@ -2,17 +2,17 @@
 #pragma once
 
 #include "frame/BorderlessWindow.h"
+#include "platform/LinkOpener.h"
 
 #include <array>
 
 namespace windows {
 
-class AppWindows;
-
 class HelpWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit HelpWindow(AppWindows& appWindows);
+    // The links go to the desktop through `links`.
+    explicit HelpWindow(platform::LinkOpener& links);
 
     // The window's controls, named for what they are.
     platform::Label& onlineTermsLink;
@@ -27,7 +27,7 @@ private:
     void openProductUpdate();
 
     const std::array<platform::Label*, 2> links_;
-    AppWindows& appWindows_;
+    platform::LinkOpener& linkOpener_;
 };
 
 }  // namespace windows

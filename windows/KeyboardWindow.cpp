@@ -7,7 +7,7 @@
 
 namespace windows {
 
-KeyboardWindow::KeyboardWindow(AppWindows&)
+KeyboardWindow::KeyboardWindow()
     : BorderlessWindow(layouts::form2Layout()),
       letterKeys(bindLetterKeys()),
       clearKey(image("Image51")),

@@ -1,6 +1,6 @@
 // The on-screen keyboard: a letter key's click says which glyph code it
 // types, the clear key's that the search is to be emptied. Whoever opened
-// the keyboard connects to these (AppWindows: the main window's search box).
+// the keyboard connects to these (the window owner: the main window's search box).
 #pragma once
 
 #include "frame/BorderlessWindow.h"
@@ -12,12 +12,10 @@
 
 namespace windows {
 
-class AppWindows;
-
 class KeyboardWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit KeyboardWindow(AppWindows& appWindows);
+    KeyboardWindow();
 
     // The window's controls, named for what they are.
     const std::vector<platform::Image*> letterKeys;  // in layout order; each knows its glyph code

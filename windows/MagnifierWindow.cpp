@@ -5,7 +5,7 @@
 
 namespace windows {
 
-MagnifierWindow::MagnifierWindow(AppWindows&)
+MagnifierWindow::MagnifierWindow()
     : BorderlessWindow(layouts::form10Layout()),
       meaningBox(multiLineTextBox("Text1")),
       originBox(multiLineTextBox("Text2")),

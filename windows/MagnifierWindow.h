@@ -6,12 +6,10 @@
 
 namespace windows {
 
-class AppWindows;
-
 class MagnifierWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit MagnifierWindow(AppWindows& appWindows);
+    MagnifierWindow();
 
     // The window's controls, named for what they are.
     platform::MultiLineTextBox& meaningBox;

@@ -7,17 +7,10 @@
 #include "platform/Accessibility.h"
 #include "platform/Colours.h"
 #include "platform/GlyphText.h"
-#include "windows/MagnifierWindow.h"
-#include "windows/KeyboardWindow.h"
-#include "windows/WhoWeAreWindow.h"
-#include "windows/HelpWindow.h"
-#include "windows/TermsWindow.h"
-#include "windows/ExitWindow.h"
-#include "windows/AppWindows.h"
 
 namespace windows {
 
-MainWindow::MainWindow(AppWindows& appWindows)
+MainWindow::MainWindow()
     : BorderlessWindow(layouts::form1Layout()),
       searchBox(singleLineTextBox("Text1")),
       wordList(listBox("List1")),
@@ -33,16 +26,15 @@ MainWindow::MainWindow(AppWindows& appWindows)
       minimiseButton(label("Label3")),
       exitButton(label("Label2")),
       magnifierButton(image("Image2")),
-      menuLabels_{&keyboardMenu, &whoWeAreMenu, &helpMenu, &termsMenu},
-      appWindows_(appWindows) {
+      menuLabels_{&keyboardMenu, &whoWeAreMenu, &helpMenu, &termsMenu} {
     connect(&wordList, &platform::ListBox::rowChosen, this, &MainWindow::showEntry);
     connect(&searchBox, &platform::TextBox::changed, this, &MainWindow::followSearch);
-    connect(&exitButton, &platform::Label::clicked, this, &MainWindow::askToExit);
+    connect(&exitButton, &platform::Label::clicked, this, &MainWindow::exitWanted);
     connect(&minimiseButton, &platform::Label::clicked, this, &MainWindow::minimise);
-    connect(&keyboardMenu, &platform::Label::clicked, this, &MainWindow::openKeyboard);
-    connect(&whoWeAreMenu, &platform::Label::clicked, this, &MainWindow::openWhoWeAre);
-    connect(&helpMenu, &platform::Label::clicked, this, &MainWindow::openHelp);
-    connect(&termsMenu, &platform::Label::clicked, this, &MainWindow::openTerms);
+    connect(&keyboardMenu, &platform::Label::clicked, this, &MainWindow::keyboardWanted);
+    connect(&whoWeAreMenu, &platform::Label::clicked, this, &MainWindow::whoWeAreWanted);
+    connect(&helpMenu, &platform::Label::clicked, this, &MainWindow::helpWanted);
+    connect(&termsMenu, &platform::Label::clicked, this, &MainWindow::termsWanted);
     for (platform::Label* menu : menuLabels_)
         connect(menu, &platform::Label::mouseMoved, this, [this, menu] { lightUp(*menu); });
     connect(&magnifierButton, &platform::Image::clicked, this, &MainWindow::openMagnifier);
@@ -100,22 +92,11 @@ void MainWindow::onBackgroundMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, 
     for (platform::Label* menu : menuLabels_) menu->setTextColour(platform::toQColor(layouts::kGreen));
 }
 
-void MainWindow::askToExit() { appWindows_.exitWindow().present(); }
 void MainWindow::minimise() { showMinimized(); }
-void MainWindow::openKeyboard() { appWindows_.keyboardWindow().present(); }
-void MainWindow::openWhoWeAre() { appWindows_.whoWeAreWindow().present(); }
-void MainWindow::openHelp() { appWindows_.helpWindow().present(); }
-void MainWindow::openTerms() { appWindows_.termsWindow().present(); }
 
 QString MainWindow::meaning() const { return meaningBox.text(); }
 
-// A magnifier already open is given the texts again: the entry may have changed.
-void MainWindow::openMagnifier() {
-    MagnifierWindow& magnifier = appWindows_.magnifierWindow();  // its load runs first if it is new
-    magnifier.setMeaning(meaningBox.text());
-    magnifier.setOrigin(originLabel.text());
-    magnifier.present();
-}
+void MainWindow::openMagnifier() { emit magnifierWanted(meaningBox.text(), originLabel.text()); }
 
 void MainWindow::typeIntoSearch(const QByteArray& glyphCode) {
     searchBox.replaceSelection(platform::glyphText(std::string_view(glyphCode.constData(), static_cast<std::size_t>(glyphCode.size()))));
@@ -124,6 +105,6 @@ void MainWindow::typeIntoSearch(const QByteArray& glyphCode) {
 void MainWindow::clearSearch() { searchBox.setText(QString()); }
 
 // The desktop's close (Alt+F4, the taskbar) asks, exactly as the "x" label does.
-void MainWindow::onDesktopClose() { askToExit(); }
+void MainWindow::onDesktopClose() { emit exitWanted(); }
 
 }  // namespace windows

@@ -10,12 +10,10 @@
 
 namespace windows {
 
-class AppWindows;
-
 class MainWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(AppWindows& appWindows);
+    MainWindow();
 
     // The window's controls, named for what they are; the tests reach them
     // here. Other windows do not: they talk to this one through its slots.
@@ -45,6 +43,15 @@ public:
     // The meaning shown, which a magnifier opened on its own starts with.
     QString meaning() const;
 
+signals:
+    // The menu labels, the "x" and the desktop's close ask for the other windows.
+    void exitWanted();
+    void keyboardWanted();
+    void whoWeAreWanted();
+    void termsWanted();
+    // The magnifier picture: the entry shown, in larger type.
+    void magnifierWanted(const QString& meaning, const QString& origin);
+
 protected:
     void onLoad() override;
     void onBackgroundMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) override;
@@ -53,17 +60,11 @@ protected:
 private:
     void showEntry(int row);
     void followSearch();
-    void askToExit();
     void minimise();
-    void openKeyboard();
-    void openWhoWeAre();
-    void openHelp();
-    void openTerms();
     void openMagnifier();
     void lightUp(platform::Label& menuLabel);
 
     const std::array<platform::Label*, 4> menuLabels_;
-    AppWindows& appWindows_;
     QString announcedMatch_;  // what a screen reader last heard the search find
 };
 

@@ -1,8 +1,6 @@
 #include "windows/SplashWindow.h"
 
 #include "layouts/WindowLayouts.h"
-#include "windows/MainWindow.h"
-#include "windows/AppWindows.h"
 #include "windows/ProgramFonts.h"
 
 #include <QTimer>
@@ -19,8 +17,8 @@ constexpr int kFontReadLeadMs = 500;
 
 }  // namespace
 
-SplashWindow::SplashWindow(AppWindows& appWindows)
-    : BorderlessWindow(layouts::form7Layout()), giveWayTimer(timer("Timer1")), appWindows_(appWindows) {
+SplashWindow::SplashWindow()
+    : BorderlessWindow(layouts::form7Layout()), giveWayTimer(timer("Timer1")) {
     connect(&giveWayTimer, &platform::Timer::timeout, this, &SplashWindow::giveWayToMainWindow);
     QTimer::singleShot(std::max(0, giveWayTimer.interval() - kFontReadLeadMs), Qt::PreciseTimer, this,
                        [] { registerProgramFonts(); });
@@ -30,7 +28,7 @@ SplashWindow::SplashWindow(AppWindows& appWindows)
 // appears only after the splash has gone.
 void SplashWindow::giveWayToMainWindow() {
     unload();
-    appWindows_.mainWindow().present();
+    emit finished();
 }
 
 }  // namespace windows

@@ -6,12 +6,10 @@
 
 namespace windows {
 
-class AppWindows;
-
 class SplashWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit SplashWindow(AppWindows& appWindows);
+    SplashWindow();
 
     // The timer whose first tick ends the splash.
     platform::Timer& giveWayTimer;
@@ -21,10 +19,12 @@ protected:
     void onBackgroundPress(Qt::MouseButton, Qt::KeyboardModifiers, int, int) override {}
     void onDesktopClose() override {}
 
+signals:
+    // The splash has gone: the main window is to appear.
+    void finished();
+
 private:
     void giveWayToMainWindow();
-
-    AppWindows& appWindows_;
 };
 
 }  // namespace windows

@@ -7,7 +7,7 @@
 
 namespace windows {
 
-TermsWindow::TermsWindow(AppWindows&)
+TermsWindow::TermsWindow()
     : BorderlessWindow(layouts::form5Layout()),
       disclaimerBox(multiLineTextBox("Text1")),
       closeButton(image("Image3")) {

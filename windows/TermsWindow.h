@@ -5,12 +5,10 @@
 
 namespace windows {
 
-class AppWindows;
-
 class TermsWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit TermsWindow(AppWindows& appWindows);
+    TermsWindow();
 
     // The window's controls, named for what they are.
     platform::MultiLineTextBox& disclaimerBox;

@@ -4,7 +4,7 @@
 
 namespace windows {
 
-WhoWeAreWindow::WhoWeAreWindow(AppWindows&) : BorderlessWindow(layouts::form3Layout()), closeButton(image("Image1")) {
+WhoWeAreWindow::WhoWeAreWindow() : BorderlessWindow(layouts::form3Layout()), closeButton(image("Image1")) {
     connect(&closeButton, &platform::Image::clicked, this, &WhoWeAreWindow::unload);
     bindKey(Qt::Key_Escape, closeButton);
 }

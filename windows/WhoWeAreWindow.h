@@ -5,12 +5,10 @@
 
 namespace windows {
 
-class AppWindows;
-
 class WhoWeAreWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit WhoWeAreWindow(AppWindows& appWindows);
+    WhoWeAreWindow();
 
     // The window's one control that does something.
     platform::Image& closeButton;

@@ -8,7 +8,7 @@ stops a link that climbs, and an #include "folder/..." that
 climbs in a source file (each layer's include path holds only the layers it
 links). What it cannot see is checked here: an include in a header, which is
 compiled only inside the files that include it, perhaps in a higher layer;
-an include by a relative path ("../windows/AppWindows.h"), which the compiler finds
+an include by a relative path ("../windows/WindowOwner.h"), which the compiler finds
 beside the including file whatever the include path; and the top-level
 CMakeLists.txt, which must add every layer after the layers it uses.
 Usage: check-layers.py ROOT

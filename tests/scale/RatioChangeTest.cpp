@@ -112,8 +112,8 @@ void ExpectPicture(const QImage& painted, const QString& resource, const Screen&
 class MovedWindow : public testing::TestWithParam<WindowState> {};
 
 TEST_P(MovedWindow, RepaintsForEachScreensRatio) {
-    windows::AppWindows appWindows;
-    platform::LayoutWindow& window = GetParam().show(appWindows);
+    windows::WindowOwner owner;
+    platform::LayoutWindow& window = GetParam().show(owner);
     window.setScreen(ScreenNamed("ratio-1"));
     Settle();
     ASSERT_EQ(window.devicePixelRatioF(), 1);

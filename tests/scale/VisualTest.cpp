@@ -74,8 +74,8 @@ void UpdateReference(const QString& file, const QImage& actual) {
 }
 
 TEST_P(Window, LooksAsItsReference) {
-    windows::AppWindows appWindows;
-    platform::LayoutWindow& form = GetParam().show(appWindows);
+    windows::WindowOwner owner;
+    platform::LayoutWindow& form = GetParam().show(owner);
     QCoreApplication::processEvents();
     const QImage actual = Grab(form);
     const QString file = QStringLiteral("%1@%2x.png").arg(QLatin1String(GetParam().name)).arg(actual.devicePixelRatio());
@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(AtTheScreensRatio, Window, testing::ValuesIn(testing_su
 // The tolerance is tight enough to see the smallest menu label move by one
 // pixel.
 TEST(Tolerance, CatchesALabelMovedByOnePixel) {
-    windows::AppWindows appWindows;
-    windows::MainWindow& main = appWindows.mainWindow();
+    windows::WindowOwner owner;
+    windows::MainWindow& main = owner.window<windows::MainWindow>();
     main.present();
     QCoreApplication::processEvents();
     const QImage before = Grab(main);

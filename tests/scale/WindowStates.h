@@ -5,7 +5,7 @@
 #include "platform/LayoutWindow.h"
 #include "frame/BorderlessWindow.h"
 #include "windows/MainWindow.h"
-#include "windows/AppWindows.h"
+#include "windows/WindowOwner.h"
 
 #include <functional>
 #include <ostream>
@@ -17,7 +17,7 @@ namespace testing_support {
 struct WindowState {
     const char* name;
     // Shows the window in its state and returns it.
-    std::function<platform::LayoutWindow&(windows::AppWindows&)> show;
+    std::function<platform::LayoutWindow&(windows::WindowOwner&)> show;
 
     friend void PrintTo(const WindowState& state, std::ostream* out) { *out << state.name; }
 };
@@ -31,23 +31,23 @@ inline const std::vector<WindowState>& WindowStates() {
         std::vector<WindowState> all;
         for (const layouts::WindowRow& row : layouts::kWindowRows) {
             if (row.shortName == "magnifier") {
-                all.push_back({"magnifier", [&row](windows::AppWindows& f) -> platform::LayoutWindow& {
-                                   windows::MainWindow& main = f.mainWindow();
+                all.push_back({"magnifier", [&row](windows::WindowOwner& f) -> platform::LayoutWindow& {
+                                   windows::MainWindow& main = f.window<windows::MainWindow>();
                                    main.present();
                                    main.wordList.selectRow(38);
                                    main.magnifierButton.clicked();
-                                   return f.open(row);
+                                   return f.window(row);
                                }});
                 continue;
             }
-            all.push_back({row.shortName.data(), [&row](windows::AppWindows& f) -> platform::LayoutWindow& {
-                               platform::LayoutWindow& form = f.open(row);
+            all.push_back({row.shortName.data(), [&row](windows::WindowOwner& f) -> platform::LayoutWindow& {
+                               platform::LayoutWindow& form = f.window(row);
                                form.present();
                                return form;
                            }});
         }
-        all.push_back({"main-searched", [](windows::AppWindows& f) -> platform::LayoutWindow& {
-                           windows::MainWindow& main = f.mainWindow();
+        all.push_back({"main-searched", [](windows::WindowOwner& f) -> platform::LayoutWindow& {
+                           windows::MainWindow& main = f.window<windows::MainWindow>();
                            main.present();
                            main.searchBox.setText(main.wordList.item(main.wordList.count() - 4)->text());
                            return main;

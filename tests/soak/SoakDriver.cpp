@@ -21,7 +21,7 @@
 #include "windows/KeyboardWindow.h"
 #include "windows/SplashWindow.h"
 #include "windows/ExitWindow.h"
-#include "windows/AppWindows.h"
+#include "windows/WindowOwner.h"
 #include "windows/ProgramFonts.h"
 
 #include <QClipboard>
@@ -158,9 +158,9 @@ public:
 private:
     // As the program starts: the splash, which hands over to the main window.
     void Start() {
-        appWindows_ = std::make_unique<windows::AppWindows>(links_, [this] { ++ends_; });
-        appWindows_->splashWindow().present();
-        if (!QTest::qWaitFor([this] { return appWindows_->mainWindow.isLoaded() && appWindows_->mainWindow().isVisible(); }, 20000)) {
+        owner_ = std::make_unique<windows::WindowOwner>(links_, [this] { ++ends_; });
+        owner_->window<windows::SplashWindow>().present();
+        if (!QTest::qWaitFor([this] { return owner_->ifOpen<windows::MainWindow>() && owner_->window<windows::MainWindow>().isVisible(); }, 20000)) {
             std::fprintf(stderr, "soak: the main window did not appear after the splash\n");
             std::exit(2);
         }
@@ -171,9 +171,9 @@ private:
     void Settle() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (appWindows_->hasEnded() || !appWindows_->mainWindow.isLoaded()) {
+        if (owner_->hasEnded() || !owner_->ifOpen<windows::MainWindow>()) {
             // The exit window's "Yes": the program would end; start it again.
-            appWindows_.reset();
+            owner_.reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             Start();
         }
@@ -188,11 +188,11 @@ private:
     std::vector<platform::LayoutWindow*> OpenWindows() {
         std::vector<platform::LayoutWindow*> open;
         for (const layouts::WindowRow& row : layouts::kWindowRows)
-            if (platform::LayoutWindow* form = appWindows_->ifLoaded(row); form && form->isVisible()) open.push_back(form);
+            if (platform::LayoutWindow* form = owner_->ifOpen(row); form && form->isVisible()) open.push_back(form);
         return open;
     }
 
-    windows::MainWindow& Main() { return appWindows_->mainWindow(); }
+    windows::MainWindow& Main() { return owner_->window<windows::MainWindow>(); }
 
     // A point inside the window's outline, or nothing after a few tries.
     std::optional<QPoint> InsideOutline(platform::LayoutWindow& window, bool backgroundOnly) {
@@ -213,12 +213,12 @@ private:
     }
 
     void click(QWidget& target, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-        if (auto* exitWindow = appWindows_->exitWindow.ifLoaded(); exitWindow && target.parentWidget() == exitWindow &&
+        if (auto* exitWindow = owner_->ifOpen<windows::ExitWindow>(); exitWindow && target.parentWidget() == exitWindow &&
                                                          target.objectName() == QLatin1String("Image1") &&
                                                          random_.chance(90)) {
             return;  // "Yes" ends the program: now and then only, to keep the run going
         }
-        if (auto* main = appWindows_->mainWindow.ifLoaded(); main && &target == &main->magnifierButton && button == Qt::LeftButton)
+        if (auto* main = owner_->ifOpen<windows::MainWindow>(); main && &target == &main->magnifierButton && button == Qt::LeftButton)
             ++magnifierOpenings_;
         QTest::mouseClick(&target, button, Qt::NoModifier, at);
     }
@@ -347,7 +347,7 @@ private:
                 }
             }
         } else {  // the keyboard window's keys, now and then all of them
-            windows::KeyboardWindow* keyboard = appWindows_->keyboardWindow.ifLoaded();
+            windows::KeyboardWindow* keyboard = owner_->ifOpen<windows::KeyboardWindow>();
             if (!keyboard) {
                 click(Main().keyboardMenu, Main().keyboardMenu.rect().center());
                 return;
@@ -358,7 +358,7 @@ private:
                 lastKind_ += " (all)";
                 steps_ = static_cast<int>(keys.size());
                 for (platform::Image* key : keys) {
-                    if (!appWindows_->keyboardWindow.ifLoaded()) break;
+                    if (!owner_->ifOpen<windows::KeyboardWindow>()) break;
                     click(*key, key->rect().center());
                 }
             } else {
@@ -370,7 +370,7 @@ private:
 
     // What changed last: the search box, or the list.
     void Track() {
-        windows::MainWindow* main = appWindows_->mainWindow.ifLoaded();
+        windows::MainWindow* main = owner_->ifOpen<windows::MainWindow>();
         if (!main) return;
         const QString text = main->searchBox.text();
         const int row = main->wordList.currentRow();
@@ -382,7 +382,7 @@ private:
             searchLast_ = false;
         }
         // The magnifier copies the displays when the main window opens it.
-        windows::MagnifierWindow* magnifier = appWindows_->magnifierWindow.ifLoaded();
+        windows::MagnifierWindow* magnifier = owner_->ifOpen<windows::MagnifierWindow>();
         if (magnifier && (magnifier != magnifier_ || magnifierCopies_ != magnifierOpenings_)) {
             magnifierMeaning_ = lastMeaning_;
             magnifierOrigin_ = lastOrigin_;
@@ -404,7 +404,7 @@ private:
         for (const auto& [name, n] : count)
             if (n > 1) Violation(name + " exists " + std::to_string(n) + " times");
 
-        windows::MainWindow* main = appWindows_->mainWindow.ifLoaded();
+        windows::MainWindow* main = owner_->ifOpen<windows::MainWindow>();
         if (!main) return;
         const int row = main->wordList.currentRow();
         if (searchLast_) {
@@ -417,7 +417,7 @@ private:
         if (main->meaningBox.text() != platform::glyphText(shown.meaning)) Violation("the meaning is not row " + std::to_string(row) + "'s");
         if (main->originLabel.text() != platform::glyphText(shown.origin)) Violation("the origin is not row " + std::to_string(row) + "'s");
 
-        if (windows::MagnifierWindow* magnifier = appWindows_->magnifierWindow.ifLoaded();
+        if (windows::MagnifierWindow* magnifier = owner_->ifOpen<windows::MagnifierWindow>();
             magnifier && magnifier == magnifier_ &&
             (magnifier->meaningBox.text() != magnifierMeaning_ || magnifier->originBox.text() != magnifierOrigin_))
             Violation("the magnifier holds \"" + magnifier->meaningBox.text().toStdString() + "\" / \"" +
@@ -433,7 +433,7 @@ private:
     long event_ = 0;
     Random random_;
     RecordingLinkOpener links_;
-    std::unique_ptr<windows::AppWindows> appWindows_;
+    std::unique_ptr<windows::WindowOwner> owner_;
     int ends_ = 0, violations_ = 0, hangs_ = 0;
     // A second for a user; a sanitizer build runs several times slower, so
     // CI gives it more (SOAK_ANSWER_MS).

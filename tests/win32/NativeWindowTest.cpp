@@ -7,7 +7,7 @@
 #include "platform/Fonts.h"
 #include "frame/BorderlessWindow.h"
 #include "tests/support/TestApplication.h"
-#include "windows/AppWindows.h"
+#include "windows/WindowOwner.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -63,8 +63,8 @@ class NativeWindowTest : public ::testing::TestWithParam<layouts::WindowRow> {};
 TEST_P(NativeWindowTest, RegionIsTheOutlineAndTaskbarButtonAsTheLayoutSays) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("windows"));
     const layouts::WindowRow& row = GetParam();
-    windows::AppWindows appWindows(platform::desktopLinkOpener(), [] {});
-    frame::BorderlessWindow& window = appWindows.open(row);
+    windows::WindowOwner owner(platform::desktopLinkOpener(), [] {});
+    frame::BorderlessWindow& window = owner.window(row);
     window.present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
@@ -87,8 +87,8 @@ TEST_P(NativeWindowTest, RegionIsTheOutlineAndTaskbarButtonAsTheLayoutSays) {
 // at the new scale; and back.
 TEST_P(NativeWindowTest, RegionFollowsAChangeOfScale) {
     const layouts::WindowRow& row = GetParam();
-    windows::AppWindows appWindows(platform::desktopLinkOpener(), [] {});
-    frame::BorderlessWindow& window = appWindows.open(row);
+    windows::WindowOwner owner(platform::desktopLinkOpener(), [] {});
+    frame::BorderlessWindow& window = owner.window(row);
     window.present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QScreen* screen = window.screen();
@@ -117,8 +117,8 @@ TEST_P(NativeWindowTest, RegionFollowsAChangeOfScale) {
 // button minimises from its system menu's command and restores.
 TEST_P(NativeWindowTest, MinimisesFromItsSystemMenuWithoutAFrame) {
     const layouts::WindowRow& row = GetParam();
-    windows::AppWindows appWindows(platform::desktopLinkOpener(), [] {});
-    frame::BorderlessWindow& window = appWindows.open(row);
+    windows::WindowOwner owner(platform::desktopLinkOpener(), [] {});
+    frame::BorderlessWindow& window = owner.window(row);
     window.present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

@@ -7,7 +7,7 @@
 #include "platform/Application.h"
 #include "frame/BorderlessWindow.h"
 #include "windows/MainWindow.h"
-#include "windows/AppWindows.h"
+#include "windows/WindowOwner.h"
 #include "windows/ProgramFonts.h"
 
 #include <QAccessible>
@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
     });
     windows::registerProgramFonts();
     const bool verbose = argc > 1 && std::strcmp(argv[1], "-v") == 0;
-    windows::AppWindows appWindows;
-    appWindows.mainWindow().wordList.selectRow(0);
-    for (const layouts::WindowRow& row : layouts::kWindowRows) Count(row.shortName, appWindows.open(row), verbose);
+    windows::WindowOwner owner;
+    owner.window<windows::MainWindow>().wordList.selectRow(0);
+    for (const layouts::WindowRow& row : layouts::kWindowRows) Count(row.shortName, owner.window(row), verbose);
     return 0;
 }

@@ -7,7 +7,7 @@
 #include "platform/ClickableControl.h"
 #include "platform/TextBox.h"
 #include "frame/BorderlessWindow.h"
-#include "windows/AllWindows.h"
+#include "windows/WindowOwner.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -30,14 +30,14 @@ namespace {
 // Shows a window as the program would have it: the main window with a
 // search typed, then the window asked for on top of it (the splash alone).
 platform::LayoutWindow& open(Program& program, std::string_view window) {
-    auto& appWindows = program.appWindows;
+    auto& owner = program.owner;
     const layouts::WindowRow* row = layouts::findWindowRow(window);
     if (!row) throw std::invalid_argument("no window " + std::string(window));
     if (row->shortName != "splash") {
-        appWindows.mainWindow().present();
-        appWindows.mainWindow().searchBox.setText(QStringLiteral("Ki"));
+        owner.window<windows::MainWindow>().present();
+        owner.window<windows::MainWindow>().searchBox.setText(QStringLiteral("Ki"));
     }
-    platform::LayoutWindow& form = appWindows.open(*row);
+    platform::LayoutWindow& form = owner.window(*row);
     form.present();
     return form;
 }
@@ -60,11 +60,11 @@ std::string Snapshot(Program& program) {
     auto window = [&out](std::string_view name, platform::LayoutWindow* form) {
         out << name << (!form ? "-none " : !form->isVisible() ? "-hidden " : form->isMinimized() ? "-min " : "-shown ");
     };
-    auto& appWindows = program.appWindows;
-    for (const layouts::WindowRow& row : layouts::kWindowRows) window(row.shortName, appWindows.ifLoaded(row));
-    if (auto* main = appWindows.mainWindow.ifLoaded())
+    auto& owner = program.owner;
+    for (const layouts::WindowRow& row : layouts::kWindowRows) window(row.shortName, owner.ifOpen(row));
+    if (auto* main = owner.ifOpen<windows::MainWindow>())
         out << "search=" << main->searchBox.text().toStdString() << " row=" << main->wordList.currentRow() << ' ';
-    if (auto* magnifier = appWindows.magnifierWindow.ifLoaded()) out << "size=" << magnifier->meaningBox.fontSize() << ' ';
+    if (auto* magnifier = owner.ifOpen<windows::MagnifierWindow>()) out << "size=" << magnifier->meaningBox.fontSize() << ' ';
     out << "quits=" << program.quits << " opened=" << program.links.opened.size();
     return out.str();
 }
@@ -177,7 +177,7 @@ TEST(Accessibility, LetterKeysAreNamedByTheirBengaliLetterEachOnce) {
 // list rows, the boxes and the origin is Unicode Bengali.
 TEST(Accessibility, RowsBoxesAndOriginReadInUnicodeAfterASearch) {
     Program program;
-    windows::MainWindow& main = program.appWindows.mainWindow();
+    windows::MainWindow& main = program.owner.window<windows::MainWindow>();
     open(program, "Form1");
     main.searchBox.setText(QString());
     Type(*main.searchBox.lineEdit(), QStringLiteral("AwK"));
@@ -210,7 +210,7 @@ TEST(Accessibility, RowsBoxesAndOriginReadInUnicodeAfterASearch) {
               QStringLiteral("Origin: চর্যাপদ এর ব্যাকরণ"));
 
     PressByAction(main.magnifierButton);  // the magnifier, with the meaning and origin
-    windows::MagnifierWindow& boxes = program.appWindows.magnifierWindow();
+    windows::MagnifierWindow& boxes = program.owner.window<windows::MagnifierWindow>();
     EXPECT_EQ(Accessible(*boxes.meaningBox.editor()).text(QAccessible::Value), QStringLiteral("অক্লেশে: বিনা পরিশ্রমে"));
     EXPECT_EQ(Accessible(*boxes.originBox.editor()).text(QAccessible::Value), QStringLiteral("চর্যাপদ এর ব্যাকরণ"));
 }
@@ -389,7 +389,7 @@ TEST(KeyboardFocus, TheMainWindowOpensWithTheSearchBoxFocused) {
 
 TEST(KeyboardFocus, MouseClicksNeverMoveTheFocus) {
     Program program;
-    windows::MainWindow& main = program.appWindows.mainWindow();
+    windows::MainWindow& main = program.owner.window<windows::MainWindow>();
     open(program, "Form1");
     QWidget* search = main.searchBox.editor();
     ASSERT_EQ(main.focusWidget(), search);
@@ -397,7 +397,7 @@ TEST(KeyboardFocus, MouseClicksNeverMoveTheFocus) {
     main.showNormal();
     click(main.magnifierButton);  // the magnifier
     EXPECT_EQ(main.focusWidget(), search);
-    windows::KeyboardWindow& keys = program.appWindows.keyboardWindow();
+    windows::KeyboardWindow& keys = program.owner.window<windows::KeyboardWindow>();
     keys.present();
     QWidget* keyFocus = keys.focusWidget();  // its first key
     click(keys.letterKey("b"));
@@ -446,7 +446,7 @@ TEST(KeyboardKeys, EscapeInATextBoxStillClosesTheWindow) {
     ASSERT_EQ(FocusName(terms), "Text1");
     Key(terms, Qt::Key_Escape);
     destroyUnloaded();
-    EXPECT_EQ(program.appWindows.termsWindow.ifLoaded(), nullptr);
+    EXPECT_EQ(program.owner.ifOpen<windows::TermsWindow>(), nullptr);
 }
 
 TEST(KeyboardKeys, AHeldKeyPressesOnce) {
@@ -459,7 +459,7 @@ TEST(KeyboardKeys, AHeldKeyPressesOnce) {
     QTest::keyEvent(QTest::Press, &key, Qt::Key_Space, Qt::NoModifier);  // not a repeat: presses
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
     QCoreApplication::sendEvent(&key, &repeat);
-    EXPECT_EQ(program.appWindows.mainWindow().searchBox.text(), QStringLiteral("KiAA"));
+    EXPECT_EQ(program.owner.window<windows::MainWindow>().searchBox.text(), QStringLiteral("KiAA"));
 }
 
 TEST(KeyboardFocus, TheFocusedButtonShowsAMark) {
@@ -501,18 +501,18 @@ TEST(AccessibilityBadInput, APressQueuedBeforeTheWindowIsDestroyedIsDropped) {
     terms.unload();
     destroyUnloaded();  // the window and its interfaces go first
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    EXPECT_EQ(program.appWindows.termsWindow.ifLoaded(), nullptr);
+    EXPECT_EQ(program.owner.ifOpen<windows::TermsWindow>(), nullptr);
     EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);  // nothing stale left behind
 }
 
 TEST(AccessibilityBadInput, AKeyPressedWithoutTheMainWindowLoadsItLikeAClick) {
     Program pressed, clicked;
-    pressed.appWindows.keyboardWindow().present();
-    clicked.appWindows.keyboardWindow().present();
-    PressByAction(pressed.appWindows.keyboardWindow().letterKey("A"));
-    click(clicked.appWindows.keyboardWindow().letterKey("A"));
+    pressed.owner.window<windows::KeyboardWindow>().present();
+    clicked.owner.window<windows::KeyboardWindow>().present();
+    PressByAction(pressed.owner.window<windows::KeyboardWindow>().letterKey("A"));
+    click(clicked.owner.window<windows::KeyboardWindow>().letterKey("A"));
     EXPECT_EQ(Snapshot(pressed), Snapshot(clicked));
-    EXPECT_EQ(pressed.appWindows.mainWindow().searchBox.text(), QStringLiteral("A"));
+    EXPECT_EQ(pressed.owner.window<windows::MainWindow>().searchBox.text(), QStringLiteral("A"));
 }
 
 TEST(AccessibilityBadInput, RapidRepeatedPressesEachCountOnceWhileTheWindowIsThere) {
@@ -521,7 +521,7 @@ TEST(AccessibilityBadInput, RapidRepeatedPressesEachCountOnceWhileTheWindowIsThe
     QAccessibleActionInterface* key = Accessible(keys.letterKey("A")).actionInterface();
     for (int i = 0; i < 5; ++i) key->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    EXPECT_EQ(program.appWindows.mainWindow().searchBox.text(), QStringLiteral("KiAAAAA"));
+    EXPECT_EQ(program.owner.window<windows::MainWindow>().searchBox.text(), QStringLiteral("KiAAAAA"));
 
     auto& exit = static_cast<windows::ExitWindow&>(open(program, "Form9"));
     QAccessibleActionInterface* yes = Accessible(exit.yesButton).actionInterface();

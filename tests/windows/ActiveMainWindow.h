@@ -10,7 +10,7 @@
 namespace testing_support {
 
 inline windows::MainWindow& OpenActiveMain(Program& program) {
-    windows::MainWindow& main = program.appWindows.mainWindow();
+    windows::MainWindow& main = program.owner.window<windows::MainWindow>();
     main.present();
     QApplication::setActiveWindow(&main);
     QCoreApplication::processEvents();

@@ -33,7 +33,7 @@ struct KeyboardRun {
     Program program;
     windows::MainWindow& main;
     windows::KeyboardWindow& keyboard;
-    KeyboardRun() : main(program.appWindows.mainWindow()), keyboard(program.appWindows.keyboardWindow()) {
+    KeyboardRun() : main(program.owner.window<windows::MainWindow>()), keyboard(program.owner.window<windows::KeyboardWindow>()) {
         main.present();
         keyboard.present();
     }
@@ -128,20 +128,20 @@ TEST(Keyboard, CloseKeyLeavesTheSearchAsItWas) {
     const QString text = run.main.searchBox.text();
     const int row = run.main.wordList.currentRow();
     click(run.keyboard.closeButton);
-    EXPECT_FALSE(run.program.appWindows.keyboardWindow.isLoaded());
+    EXPECT_FALSE(run.program.owner.ifOpen<windows::KeyboardWindow>());
     EXPECT_EQ(run.main.searchBox.text(), text);
     EXPECT_EQ(run.main.wordList.currentRow(), row);
 }
 
 TEST(Keyboard, AKeyLoadsTheMainWindowWithoutShowingIt) {
     Program program;
-    windows::KeyboardWindow& keyboard = program.appWindows.keyboardWindow();
+    windows::KeyboardWindow& keyboard = program.owner.window<windows::KeyboardWindow>();
     keyboard.present();
     click(keyboard.letterKey("A"));
-    ASSERT_TRUE(program.appWindows.mainWindow.isLoaded());
-    EXPECT_FALSE(program.appWindows.mainWindow().isVisible());
-    EXPECT_EQ(program.appWindows.mainWindow().searchBox.text(), "A");
-    EXPECT_EQ(program.appWindows.mainWindow().wordList.currentRow(), 0);
+    ASSERT_TRUE(program.owner.ifOpen<windows::MainWindow>());
+    EXPECT_FALSE(program.owner.window<windows::MainWindow>().isVisible());
+    EXPECT_EQ(program.owner.window<windows::MainWindow>().searchBox.text(), "A");
+    EXPECT_EQ(program.owner.window<windows::MainWindow>().wordList.currentRow(), 0);
 }
 
 // Every keyboard the program creates is connected to the search box: one
@@ -151,7 +151,7 @@ TEST(Keyboard, AReopenedKeyboardTypesIntoTheSearchBoxOnce) {
     run.type("K");
     click(run.keyboard.closeButton);
     destroyUnloaded();
-    windows::KeyboardWindow& again = run.program.appWindows.keyboardWindow();
+    windows::KeyboardWindow& again = run.program.owner.window<windows::KeyboardWindow>();
     again.present();
     click(again.letterKey("j"));
     click(again.letterKey("j"));
@@ -164,15 +164,15 @@ TEST(Keyboard, AReopenedKeyboardTypesIntoTheSearchBoxOnce) {
 // the main window's meaning.
 TEST(Magnifier, OpenedAloneStartsWithTheMainWindowsMeaning) {
     Program program;
-    windows::MainWindow& main = program.appWindows.mainWindow();
+    windows::MainWindow& main = program.owner.window<windows::MainWindow>();
     main.wordList.selectRow(4);
-    EXPECT_EQ(program.appWindows.magnifierWindow().meaningBox.text(), main.meaningBox.text());
+    EXPECT_EQ(program.owner.window<windows::MagnifierWindow>().meaningBox.text(), main.meaningBox.text());
     EXPECT_FALSE(main.meaningBox.text().isEmpty());
 }
 
 TEST(Keyboard, ToolTipsOnlyOnClearAndClose) {
     Program program;
-    windows::KeyboardWindow& keyboard = program.appWindows.keyboardWindow();
+    windows::KeyboardWindow& keyboard = program.owner.window<windows::KeyboardWindow>();
     EXPECT_EQ(keyboard.clearKey.toolTip(), "Delate ");
     EXPECT_EQ(keyboard.closeButton.toolTip(), "Close");
     EXPECT_TRUE(keyboard.letterKey("K").toolTip().isEmpty());
@@ -180,7 +180,7 @@ TEST(Keyboard, ToolTipsOnlyOnClearAndClose) {
 
 TEST(HelpWindow, LinksHandTheirAddressToTheDesktopEachClick) {
     Program program;
-    windows::HelpWindow& help = program.appWindows.helpWindow();
+    windows::HelpWindow& help = program.owner.window<windows::HelpWindow>();
     help.present();
     click(help.onlineTermsLink);
     click(help.onlineTermsLink);
@@ -188,7 +188,7 @@ TEST(HelpWindow, LinksHandTheirAddressToTheDesktopEachClick) {
     const std::string terms(layouts::kOnlineTermsAddress), update(layouts::kProductUpdateAddress);
     EXPECT_EQ(program.links.opened, (std::vector<std::string>{terms, terms, update}));
     EXPECT_FALSE(help.isBusy());
-    EXPECT_TRUE(program.appWindows.helpWindow.isLoaded());
+    EXPECT_TRUE(program.owner.ifOpen<windows::HelpWindow>());
 }
 
 TEST(HelpWindow, ThePointerIsBusyWhileTheDesktopOpensTheLink) {
@@ -197,16 +197,16 @@ TEST(HelpWindow, ThePointerIsBusyWhileTheDesktopOpensTheLink) {
         windows::HelpWindow* help = nullptr;
         void open(std::string_view) override { busyDuringOpen = help->isBusy(); }
     } links;
-    windows::AppWindows appWindows(links, [] {});
-    links.help = &appWindows.helpWindow();
-    click(appWindows.helpWindow().updateLink);
+    windows::WindowOwner owner(links, [] {});
+    links.help = &owner.window<windows::HelpWindow>();
+    click(owner.window<windows::HelpWindow>().updateLink);
     EXPECT_TRUE(links.busyDuringOpen);
-    EXPECT_FALSE(appWindows.helpWindow().isBusy());
+    EXPECT_FALSE(owner.window<windows::HelpWindow>().isBusy());
 }
 
 TEST(HelpWindow, LinksLightUpAndResetToBlack) {
     Program program;
-    windows::HelpWindow& help = program.appWindows.helpWindow();
+    windows::HelpWindow& help = program.owner.window<windows::HelpWindow>();
     platform::Label& update = help.updateLink;
     platform::Label& terms = help.onlineTermsLink;
     const QColor initial = update.textColour();
@@ -223,12 +223,12 @@ TEST(HelpWindow, LinksLightUpAndResetToBlack) {
 
     click(help.closeButton);
     destroyUnloaded();
-    EXPECT_EQ(program.appWindows.helpWindow().updateLink.textColour(), initial);
+    EXPECT_EQ(program.owner.window<windows::HelpWindow>().updateLink.textColour(), initial);
 }
 
 TEST(TermsWindow, DisclaimerIsReadOnlyAndCopiesWithItsLineBreaks) {
     Program program;
-    windows::TermsWindow& terms = program.appWindows.termsWindow();
+    windows::TermsWindow& terms = program.owner.window<windows::TermsWindow>();
     terms.present();
     platform::MultiLineTextBox& box = terms.disclaimerBox;
     const QString laidOut = box.text();
@@ -256,7 +256,7 @@ TEST(TermsWindow, DisclaimerIsReadOnlyAndCopiesWithItsLineBreaks) {
 
 TEST(TermsWindow, OpensScrolledToTheTopEveryTime) {
     Program program;
-    windows::TermsWindow* terms = &program.appWindows.termsWindow();
+    windows::TermsWindow* terms = &program.owner.window<windows::TermsWindow>();
     terms->present();
     QScrollBar* bar = terms->disclaimerBox.plainTextEdit()->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);  // 37 lines need the scroll bar
@@ -264,7 +264,7 @@ TEST(TermsWindow, OpensScrolledToTheTopEveryTime) {
     bar->setValue(bar->maximum());
     click(terms->closeButton);
     destroyUnloaded();
-    terms = &program.appWindows.termsWindow();
+    terms = &program.owner.window<windows::TermsWindow>();
     terms->present();
     EXPECT_EQ(terms->disclaimerBox.plainTextEdit()->verticalScrollBar()->value(), 0);
 }
@@ -281,7 +281,7 @@ TEST(TermsWindow, LoadPutsTheDisclaimerBoxAtItsFirstLine) {
     for (const auto& [name, move] : before) {
         SCOPED_TRACE(name);
         Program program;
-        windows::TermsWindow terms(program.appWindows);
+        windows::TermsWindow terms;
         QPlainTextEdit& box = *terms.disclaimerBox.plainTextEdit();
         terms.show();
         move(box);
@@ -294,16 +294,16 @@ TEST(TermsWindow, LoadPutsTheDisclaimerBoxAtItsFirstLine) {
 
 TEST(WhoWeAreWindow, ClosingLeavesTheOtherWindowsAsTheyWere) {
     Program program;
-    windows::MainWindow& main = program.appWindows.mainWindow();
+    windows::MainWindow& main = program.owner.window<windows::MainWindow>();
     main.present();
     Type(*main.searchBox.lineEdit(), "ci");
-    program.appWindows.helpWindow().present();
-    program.appWindows.whoWeAreWindow().present();
-    click(Control<platform::Label>(program.appWindows.whoWeAreWindow(), "Label14"));  // static: does nothing
-    EXPECT_TRUE(program.appWindows.whoWeAreWindow.isLoaded());
-    click(program.appWindows.whoWeAreWindow().closeButton);
-    EXPECT_FALSE(program.appWindows.whoWeAreWindow.isLoaded());
-    EXPECT_TRUE(program.appWindows.helpWindow().isVisible());
+    program.owner.window<windows::HelpWindow>().present();
+    program.owner.window<windows::WhoWeAreWindow>().present();
+    click(Control<platform::Label>(program.owner.window<windows::WhoWeAreWindow>(), "Label14"));  // static: does nothing
+    EXPECT_TRUE(program.owner.ifOpen<windows::WhoWeAreWindow>());
+    click(program.owner.window<windows::WhoWeAreWindow>().closeButton);
+    EXPECT_FALSE(program.owner.ifOpen<windows::WhoWeAreWindow>());
+    EXPECT_TRUE(program.owner.window<windows::HelpWindow>().isVisible());
     EXPECT_EQ(main.searchBox.text(), "ci");
     EXPECT_EQ(main.wordList.currentRow(), 39);
 }

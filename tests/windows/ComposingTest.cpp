@@ -86,7 +86,7 @@ TEST(Composing, TheKeyboardWindowCommitsTheCompositionBeforeItsLetterAndNeverTak
     const int expected = RowFor(QStringLiteral("Ki"));
     Program program;
     windows::MainWindow& main = OpenActiveMain(program);
-    windows::KeyboardWindow& keys = program.appWindows.keyboardWindow();
+    windows::KeyboardWindow& keys = program.owner.window<windows::KeyboardWindow>();
     keys.present();
     EXPECT_EQ(QApplication::activeWindow(), &main);
     Compose(main, QStringLiteral("K"));

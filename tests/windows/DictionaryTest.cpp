@@ -7,7 +7,7 @@
 #include "platform/Colours.h"
 #include "platform/GlyphClipboard.h"
 #include "platform/GlyphText.h"
-#include "windows/AllWindows.h"
+#include "windows/WindowOwner.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,9 +33,9 @@ namespace {
 
 // The main window as the splash leaves it.
 windows::MainWindow& StartUp(Program& program) {
-    program.appWindows.splashWindow().present();
-    program.appWindows.splashWindow().giveWayTimer.fire();
-    return program.appWindows.mainWindow();
+    program.owner.window<windows::SplashWindow>().present();
+    program.owner.window<windows::SplashWindow>().giveWayTimer.fire();
+    return program.owner.window<windows::MainWindow>();
 }
 
 QString MeaningOf(int position) { return glyphText(core::meaning(position)); }
@@ -51,11 +51,11 @@ void ExpectShows(windows::MainWindow& main, int position) {
 
 TEST(StartUp, SplashGivesWayToTheMainWindowOnce) {
     Program program;
-    windows::SplashWindow& splash = program.appWindows.splashWindow();
+    windows::SplashWindow& splash = program.owner.window<windows::SplashWindow>();
     splash.present();
     EXPECT_EQ(splash.giveWayTimer.interval(), 4000);
     EXPECT_TRUE(splash.giveWayTimer.isActive());
-    EXPECT_FALSE(program.appWindows.mainWindow.isLoaded());
+    EXPECT_FALSE(program.owner.ifOpen<windows::MainWindow>());
 
     // When the main window first shows, the splash is already gone.
     bool splashGoneWhenMainShown = false;
@@ -66,18 +66,18 @@ TEST(StartUp, SplashGivesWayToTheMainWindowOnce) {
             return false;
         }
     } watch;
-    watch.onShow = [&] { splashGoneWhenMainShown = !program.appWindows.splashWindow.isLoaded(); };
+    watch.onShow = [&] { splashGoneWhenMainShown = !program.owner.ifOpen<windows::SplashWindow>(); };
     qApp->installEventFilter(&watch);
     splash.giveWayTimer.fire();
     qApp->removeEventFilter(&watch);
 
     EXPECT_TRUE(splashGoneWhenMainShown);
-    EXPECT_FALSE(program.appWindows.splashWindow.isLoaded());
-    windows::MainWindow* main = program.appWindows.mainWindow.ifLoaded();
+    EXPECT_FALSE(program.owner.ifOpen<windows::SplashWindow>());
+    windows::MainWindow* main = program.owner.ifOpen<windows::MainWindow>();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
     destroyUnloaded();
-    EXPECT_EQ(program.appWindows.mainWindow.ifLoaded(), main);  // created once
+    EXPECT_EQ(program.owner.ifOpen<windows::MainWindow>(), main);  // created once
     EXPECT_EQ(program.quits, 0);
 }
 
@@ -239,14 +239,14 @@ TEST(MenuLabels, MinimiseMinimisesOnlyTheMainWindow) {
     click(main.keyboardMenu);
     click(main.minimiseButton);
     EXPECT_TRUE(main.isMinimized());
-    EXPECT_FALSE(program.appWindows.keyboardWindow().isMinimized());
-    EXPECT_TRUE(program.appWindows.keyboardWindow().isVisible());
+    EXPECT_FALSE(program.owner.window<windows::KeyboardWindow>().isMinimized());
+    EXPECT_TRUE(program.owner.window<windows::KeyboardWindow>().isVisible());
 }
 
 struct MenuCase {
     const char* label;
     std::function<platform::Label&(windows::MainWindow&)> menu;
-    std::function<QWidget*(windows::AppWindows&)> window;
+    std::function<QWidget*(windows::WindowOwner&)> window;
 };
 inline void PrintTo(const MenuCase& c, std::ostream* out) { *out << c.label; }
 
@@ -256,11 +256,11 @@ TEST_P(MenuLabelClick, OpensOneWindowHoweverOftenClicked) {
     Program program;
     windows::MainWindow& main = StartUp(program);
     click(GetParam().menu(main));
-    QWidget* first = GetParam().window(program.appWindows);
+    QWidget* first = GetParam().window(program.owner);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     click(GetParam().menu(main));
-    EXPECT_EQ(GetParam().window(program.appWindows), first);
+    EXPECT_EQ(GetParam().window(program.owner), first);
     int shown = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) shown += w->objectName() == first->objectName() && w->isVisible();
     EXPECT_EQ(shown, 1);
@@ -270,15 +270,15 @@ TEST_P(MenuLabelClick, OpensOneWindowHoweverOftenClicked) {
 INSTANTIATE_TEST_SUITE_P(
     Labels, MenuLabelClick,
     testing::Values(MenuCase{"Keyboard", [](windows::MainWindow& m) -> platform::Label& { return m.keyboardMenu; },
-                             [](windows::AppWindows& f) -> QWidget* { return f.keyboardWindow.ifLoaded(); }},
+                             [](windows::WindowOwner& f) -> QWidget* { return f.ifOpen<windows::KeyboardWindow>(); }},
                     MenuCase{"WhoWeAre", [](windows::MainWindow& m) -> platform::Label& { return m.whoWeAreMenu; },
-                             [](windows::AppWindows& f) -> QWidget* { return f.whoWeAreWindow.ifLoaded(); }},
+                             [](windows::WindowOwner& f) -> QWidget* { return f.ifOpen<windows::WhoWeAreWindow>(); }},
                     MenuCase{"Help", [](windows::MainWindow& m) -> platform::Label& { return m.helpMenu; },
-                             [](windows::AppWindows& f) -> QWidget* { return f.helpWindow.ifLoaded(); }},
+                             [](windows::WindowOwner& f) -> QWidget* { return f.ifOpen<windows::HelpWindow>(); }},
                     MenuCase{"Terms", [](windows::MainWindow& m) -> platform::Label& { return m.termsMenu; },
-                             [](windows::AppWindows& f) -> QWidget* { return f.termsWindow.ifLoaded(); }},
+                             [](windows::WindowOwner& f) -> QWidget* { return f.ifOpen<windows::TermsWindow>(); }},
                     MenuCase{"Exit", [](windows::MainWindow& m) -> platform::Label& { return m.exitButton; },
-                             [](windows::AppWindows& f) -> QWidget* { return f.exitWindow.ifLoaded(); }}),
+                             [](windows::WindowOwner& f) -> QWidget* { return f.ifOpen<windows::ExitWindow>(); }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Magnifier, OpensWithTheCurrentEntryAndLeavesTheMainWindowAsItWas) {
@@ -286,7 +286,7 @@ TEST(Magnifier, OpensWithTheCurrentEntryAndLeavesTheMainWindowAsItWas) {
     windows::MainWindow& main = StartUp(program);
     main.wordList.selectRow(0);
     click(main.magnifierButton);
-    windows::MagnifierWindow& magnifier = program.appWindows.magnifierWindow();
+    windows::MagnifierWindow& magnifier = program.owner.window<windows::MagnifierWindow>();
     EXPECT_TRUE(magnifier.isVisible());
     EXPECT_EQ(magnifier.meaningBox.text(), MeaningOf(0));
     EXPECT_EQ(magnifier.originBox.text(), OriginOf(0));
@@ -299,8 +299,8 @@ TEST(Magnifier, WithNothingSelectedBothBoxesAreEmpty) {
     Program program;
     windows::MainWindow& main = StartUp(program);
     click(main.magnifierButton);
-    EXPECT_TRUE(program.appWindows.magnifierWindow().meaningBox.text().isEmpty());
-    EXPECT_TRUE(program.appWindows.magnifierWindow().originBox.text().isEmpty());
+    EXPECT_TRUE(program.owner.window<windows::MagnifierWindow>().meaningBox.text().isEmpty());
+    EXPECT_TRUE(program.owner.window<windows::MagnifierWindow>().originBox.text().isEmpty());
 }
 
 TEST(Magnifier, SizePicturesSetFixedSizesUntilReopened) {
@@ -308,7 +308,7 @@ TEST(Magnifier, SizePicturesSetFixedSizesUntilReopened) {
     windows::MainWindow& main = StartUp(program);
     main.wordList.selectRow(3);
     click(main.magnifierButton);
-    windows::MagnifierWindow* magnifier = &program.appWindows.magnifierWindow();
+    windows::MagnifierWindow* magnifier = &program.owner.window<windows::MagnifierWindow>();
     click(magnifier->smallerButton);
     EXPECT_DOUBLE_EQ(magnifier->meaningBox.fontSize(), 14);
     EXPECT_DOUBLE_EQ(magnifier->originBox.fontSize(), 14);
@@ -321,7 +321,7 @@ TEST(Magnifier, SizePicturesSetFixedSizesUntilReopened) {
     main.wordList.selectRow(38);
     EXPECT_EQ(magnifier->meaningBox.text(), MeaningOf(3));
     click(main.magnifierButton);
-    EXPECT_EQ(&program.appWindows.magnifierWindow(), magnifier);
+    EXPECT_EQ(&program.owner.window<windows::MagnifierWindow>(), magnifier);
     EXPECT_EQ(magnifier->meaningBox.text(), MeaningOf(38));
     EXPECT_EQ(magnifier->originBox.text(), OriginOf(38));
     EXPECT_DOUBLE_EQ(magnifier->meaningBox.fontSize(), 16);
@@ -331,8 +331,8 @@ TEST(Magnifier, SizePicturesSetFixedSizesUntilReopened) {
     destroyUnloaded();
     main.wordList.selectRow(5);
     click(main.magnifierButton);
-    EXPECT_DOUBLE_EQ(program.appWindows.magnifierWindow().meaningBox.fontSize(), 14.25);
-    EXPECT_EQ(program.appWindows.magnifierWindow().meaningBox.text(), MeaningOf(5));
+    EXPECT_DOUBLE_EQ(program.owner.window<windows::MagnifierWindow>().meaningBox.fontSize(), 14.25);
+    EXPECT_EQ(program.owner.window<windows::MagnifierWindow>().meaningBox.text(), MeaningOf(5));
 }
 
 TEST(ExitWindow, NoReturnsToTheProgramAsItWas) {
@@ -340,11 +340,11 @@ TEST(ExitWindow, NoReturnsToTheProgramAsItWas) {
     windows::MainWindow& main = StartUp(program);
     Type(*main.searchBox.lineEdit(), "DG");
     click(main.exitButton);
-    windows::ExitWindow* exit = &program.appWindows.exitWindow();
+    windows::ExitWindow* exit = &program.owner.window<windows::ExitWindow>();
     click(main.exitButton);  // a second click leaves one exit window
-    EXPECT_EQ(&program.appWindows.exitWindow(), exit);
+    EXPECT_EQ(&program.owner.window<windows::ExitWindow>(), exit);
     click(exit->noButton);
-    EXPECT_FALSE(program.appWindows.exitWindow.isLoaded());
+    EXPECT_FALSE(program.owner.ifOpen<windows::ExitWindow>());
     EXPECT_EQ(program.quits, 0);
     EXPECT_EQ(main.searchBox.text(), "DG");
     ExpectShows(main, 7);
@@ -356,17 +356,17 @@ TEST(ExitWindow, YesEndsTheProgramWithEveryWindowOpen) {
     for (platform::Label* menu : {&main.keyboardMenu, &main.whoWeAreMenu, &main.helpMenu, &main.termsMenu}) click(*menu);
     click(main.magnifierButton);
     click(main.exitButton);
-    click(program.appWindows.exitWindow().yesButton);
+    click(program.owner.window<windows::ExitWindow>().yesButton);
     EXPECT_EQ(program.quits, 1);
-    EXPECT_TRUE(program.appWindows.hasEnded());
+    EXPECT_TRUE(program.owner.hasEnded());
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (qobject_cast<platform::LayoutWindow*>(w)) {
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         }
     }
-    EXPECT_FALSE(program.appWindows.mainWindow.isLoaded());
-    EXPECT_FALSE(program.appWindows.keyboardWindow.isLoaded());
-    EXPECT_FALSE(program.appWindows.magnifierWindow.isLoaded());
+    EXPECT_FALSE(program.owner.ifOpen<windows::MainWindow>());
+    EXPECT_FALSE(program.owner.ifOpen<windows::KeyboardWindow>());
+    EXPECT_FALSE(program.owner.ifOpen<windows::MagnifierWindow>());
 }
 
 // Unicode Bengali in the search box: typed by a Unicode keyboard, mixed with
@@ -386,7 +386,7 @@ TEST(MainWindow, OnScreenKeysAfterUnicodeTypingSearchTheWholeText) {
     windows::MainWindow& main = StartUp(program);
     Type(*main.searchBox.lineEdit(), u"অ"_s);
     ExpectShows(main, 0);
-    click(program.appWindows.keyboardWindow().letterKey("P"));  // the key for cha
+    click(program.owner.window<windows::KeyboardWindow>().letterKey("P"));  // the key for cha
     EXPECT_EQ(main.searchBox.text(), u"অP"_s);
     ExpectShows(main, 1);
 }
@@ -415,7 +415,7 @@ TEST(Clipboard, GlyphBoxesCopyUnicodeAndTheirCodes) {
     windows::MainWindow& main = StartUp(program);
     main.wordList.selectRow(4);
     click(main.magnifierButton);  // the magnifier, with the same entry
-    windows::MagnifierWindow& magnifier = program.appWindows.magnifierWindow();
+    windows::MagnifierWindow& magnifier = program.owner.window<windows::MagnifierWindow>();
     Type(*main.searchBox.lineEdit(), glyphText("AvB\x87jwm"));
     struct Box {
         const char* name;
@@ -439,8 +439,8 @@ TEST(Clipboard, GlyphBoxesCopyUnicodeAndTheirCodes) {
 
 TEST(Clipboard, TermsBoxCopiesItsLatinTextUnchanged) {
     Program program;
-    program.appWindows.termsWindow().present();
-    platform::TextBox& terms = program.appWindows.termsWindow().disclaimerBox;
+    program.owner.window<windows::TermsWindow>().present();
+    platform::TextBox& terms = program.owner.window<windows::TermsWindow>().disclaimerBox;
     ASSERT_FALSE(terms.text().isEmpty());
     Clipboard().clear();
     SelectAllAndCopy(terms);

@@ -5,7 +5,7 @@
 
 #include "layouts/WindowLayouts.h"
 #include "platform/Application.h"
-#include "windows/AllWindows.h"
+#include "windows/WindowOwner.h"
 #include "tests/support/TestApplication.h"
 
 #include <QSignalSpy>
@@ -33,7 +33,7 @@ QPoint BackgroundPoint(const QWidget& window) {
 
 // A window of a fresh program, shown, with the moves it starts counted.
 struct WatchedWindow {
-    explicit WatchedWindow(const NamedWindow& named) : window(named.open(program.appWindows)) { window.present(); }
+    explicit WatchedWindow(const NamedWindow& named) : window(named.open(program.owner)) { window.present(); }
     Program program;
     frame::BorderlessWindow& window;
     QSignalSpy drags{&window, &frame::BorderlessWindow::dragStarted};
@@ -52,7 +52,7 @@ class WindowOutline : public testing::TestWithParam<OutlineCase> {};
 
 TEST_P(WindowOutline, IsAppliedAtLoad) {
     Program program;
-    frame::BorderlessWindow& window = GetParam().window.open(program.appWindows);
+    frame::BorderlessWindow& window = GetParam().window.open(program.owner);
     EXPECT_EQ(window.mask().boundingRect(), GetParam().bounds);
     // The corner is rounded: the box's own corner pixel is cut away.
     EXPECT_FALSE(window.mask().contains(GetParam().bounds.topLeft()));
@@ -145,7 +145,7 @@ TEST(SplashWindow, CannotBeMovedOrClosedByTheUser) {
     QTest::mouseRelease(&splash, Qt::LeftButton, Qt::NoModifier, BackgroundPoint(splash));
     EXPECT_EQ(run.drags.count(), 0);
     splash.close();  // the desktop's close request
-    EXPECT_TRUE(run.program.appWindows.splashWindow.isLoaded());
+    EXPECT_TRUE(run.program.owner.ifOpen<windows::SplashWindow>());
     EXPECT_TRUE(splash.isVisible());
 }
 
@@ -160,14 +160,14 @@ TEST(ExitWindow, MovesOnlyWhilePointerMovesWithAButtonHeld) {
     MoveOver(exit, at + QPoint(3, 0), Qt::LeftButton);
     EXPECT_EQ(run.drags.count(), 1);
     QTest::mouseRelease(&exit, Qt::LeftButton, Qt::NoModifier, at);
-    MoveOver(run.program.appWindows.exitWindow().yesButton, {}, Qt::LeftButton);
-    MoveOver(run.program.appWindows.exitWindow().noButton, {}, Qt::LeftButton);
+    MoveOver(run.program.owner.window<windows::ExitWindow>().yesButton, {}, Qt::LeftButton);
+    MoveOver(run.program.owner.window<windows::ExitWindow>().noButton, {}, Qt::LeftButton);
     EXPECT_EQ(run.drags.count(), 1);
 }
 
 TEST(PointerFollower, FollowsThePointerUntilTheButtonIsReleased) {
     Program program;
-    windows::WhoWeAreWindow& window = program.appWindows.whoWeAreWindow();
+    windows::WhoWeAreWindow& window = program.owner.window<windows::WhoWeAreWindow>();
     window.present();
     const QPoint start = window.pos();
     const QPoint at = BackgroundPoint(window);
@@ -185,7 +185,7 @@ TEST(PointerFollower, FollowsThePointerUntilTheButtonIsReleased) {
 // Each close picture unloads its own window and nothing else.
 struct CloseCase {
     NamedWindow window;
-    std::function<platform::ClickableControl&(windows::AppWindows&)> closePicture;
+    std::function<platform::ClickableControl&(windows::WindowOwner&)> closePicture;
 };
 inline void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.window.name; }
 
@@ -193,25 +193,25 @@ class ClosePicture : public testing::TestWithParam<CloseCase> {};
 
 TEST_P(ClosePicture, UnloadsOnlyItsWindow) {
     Program program;
-    program.appWindows.mainWindow().present();
-    frame::BorderlessWindow& window = GetParam().window.open(program.appWindows);
+    program.owner.window<windows::MainWindow>().present();
+    frame::BorderlessWindow& window = GetParam().window.open(program.owner);
     window.present();
-    click(GetParam().closePicture(program.appWindows));
-    EXPECT_FALSE(GetParam().window.isLoaded(program.appWindows));
-    EXPECT_TRUE(program.appWindows.mainWindow.isLoaded());
-    EXPECT_TRUE(program.appWindows.mainWindow().isVisible());
+    click(GetParam().closePicture(program.owner));
+    EXPECT_FALSE(GetParam().window.isLoaded(program.owner));
+    EXPECT_TRUE(program.owner.ifOpen<windows::MainWindow>());
+    EXPECT_TRUE(program.owner.window<windows::MainWindow>().isVisible());
     EXPECT_EQ(program.quits, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ClosePicture,
     testing::Values(
-        CloseCase{WindowOf("Form2"), [](windows::AppWindows& f) -> platform::ClickableControl& { return f.keyboardWindow().closeButton; }},
-        CloseCase{WindowOf("Form3"), [](windows::AppWindows& f) -> platform::ClickableControl& { return f.whoWeAreWindow().closeButton; }},
-        CloseCase{WindowOf("Form4"), [](windows::AppWindows& f) -> platform::ClickableControl& { return f.helpWindow().closeButton; }},
-        CloseCase{WindowOf("Form5"), [](windows::AppWindows& f) -> platform::ClickableControl& { return f.termsWindow().closeButton; }},
-        CloseCase{WindowOf("Form9"), [](windows::AppWindows& f) -> platform::ClickableControl& { return f.exitWindow().noButton; }},
-        CloseCase{WindowOf("Form10"), [](windows::AppWindows& f) -> platform::ClickableControl& { return f.magnifierWindow().closeButton; }}),
+        CloseCase{WindowOf("Form2"), [](windows::WindowOwner& f) -> platform::ClickableControl& { return f.window<windows::KeyboardWindow>().closeButton; }},
+        CloseCase{WindowOf("Form3"), [](windows::WindowOwner& f) -> platform::ClickableControl& { return f.window<windows::WhoWeAreWindow>().closeButton; }},
+        CloseCase{WindowOf("Form4"), [](windows::WindowOwner& f) -> platform::ClickableControl& { return f.window<windows::HelpWindow>().closeButton; }},
+        CloseCase{WindowOf("Form5"), [](windows::WindowOwner& f) -> platform::ClickableControl& { return f.window<windows::TermsWindow>().closeButton; }},
+        CloseCase{WindowOf("Form9"), [](windows::WindowOwner& f) -> platform::ClickableControl& { return f.window<windows::ExitWindow>().noButton; }},
+        CloseCase{WindowOf("Form10"), [](windows::WindowOwner& f) -> platform::ClickableControl& { return f.window<windows::MagnifierWindow>().closeButton; }}),
     [](const auto& info) { return std::string(info.param.window.name); });
 
 // The desktop's close (Alt+F4, the taskbar) does what the window's own close does.
@@ -219,10 +219,10 @@ class DesktopClose : public testing::TestWithParam<NamedWindow> {};
 
 TEST_P(DesktopClose, ActsAsTheClosePicture) {
     Program program;
-    frame::BorderlessWindow& window = GetParam().open(program.appWindows);
+    frame::BorderlessWindow& window = GetParam().open(program.owner);
     window.present();
     window.close();
-    EXPECT_FALSE(GetParam().isLoaded(program.appWindows));
+    EXPECT_FALSE(GetParam().isLoaded(program.owner));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DesktopClose, testing::Values(WindowOf("Form2"), WindowOf("Form3"), WindowOf("Form4"), WindowOf("Form5"), WindowOf("Form9"), WindowOf("Form10")),
@@ -230,23 +230,23 @@ INSTANTIATE_TEST_SUITE_P(Windows, DesktopClose, testing::Values(WindowOf("Form2"
 
 TEST(DesktopClose, OnTheMainWindowAsksToExit) {
     Program program;
-    windows::MainWindow& main = program.appWindows.mainWindow();
+    windows::MainWindow& main = program.owner.window<windows::MainWindow>();
     main.present();
     main.close();
-    EXPECT_TRUE(program.appWindows.mainWindow.isLoaded());
+    EXPECT_TRUE(program.owner.ifOpen<windows::MainWindow>());
     EXPECT_TRUE(main.isVisible());
-    ASSERT_TRUE(program.appWindows.exitWindow.isLoaded());
-    EXPECT_TRUE(program.appWindows.exitWindow().isVisible());
+    ASSERT_TRUE(program.owner.ifOpen<windows::ExitWindow>());
+    EXPECT_TRUE(program.owner.window<windows::ExitWindow>().isVisible());
     EXPECT_EQ(program.quits, 0);
 }
 
 TEST(Reopening, BuildsTheWindowAfreshWithItsOutline) {
     Program program;
-    windows::WhoWeAreWindow* first = &program.appWindows.whoWeAreWindow();
+    windows::WhoWeAreWindow* first = &program.owner.window<windows::WhoWeAreWindow>();
     first->present();
     click(first->closeButton);
     destroyUnloaded();
-    windows::WhoWeAreWindow& second = program.appWindows.whoWeAreWindow();
+    windows::WhoWeAreWindow& second = program.owner.window<windows::WhoWeAreWindow>();
     EXPECT_FALSE(second.mask().isEmpty());
     EXPECT_FALSE(second.isVisible());
 }

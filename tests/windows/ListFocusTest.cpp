@@ -49,9 +49,9 @@ void activate(QWidget& window) {
 TEST(MainWindow, FocusOnTheListSelectsNoRow) {
     for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::ActiveWindowFocusReason}) {
         Program program;
-        program.appWindows.splashWindow().present();
-        program.appWindows.splashWindow().giveWayTimer.fire();
-        windows::MainWindow& main = program.appWindows.mainWindow();
+        program.owner.window<windows::SplashWindow>().present();
+        program.owner.window<windows::SplashWindow>().giveWayTimer.fire();
+        windows::MainWindow& main = program.owner.window<windows::MainWindow>();
         activate(main);
         testing_support::Type(*main.searchBox.lineEdit(), QStringLiteral("zzz"));  // no headword begins so
         main.wordList.setFocus(reason);
@@ -71,9 +71,9 @@ TEST(MainWindow, TheSearchedRowShowsWithoutTheFocus) {
         const std::unique_ptr<QStyle> style(QStyleFactory::create(QString::fromLatin1(name)));
         ASSERT_TRUE(style) << name;
         Program program;
-        program.appWindows.splashWindow().present();
-        program.appWindows.splashWindow().giveWayTimer.fire();
-        windows::MainWindow& main = program.appWindows.mainWindow();
+        program.owner.window<windows::SplashWindow>().present();
+        program.owner.window<windows::SplashWindow>().giveWayTimer.fire();
+        windows::MainWindow& main = program.owner.window<windows::MainWindow>();
         main.wordList.setStyle(style.get());
         // An unfocused selection as Windows' own palette gives it: the pale grey of a window.
         QPalette palette = main.wordList.palette();

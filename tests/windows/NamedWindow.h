@@ -3,7 +3,7 @@
 
 #include "layouts/WindowLayouts.h"
 #include "frame/BorderlessWindow.h"
-#include "windows/AppWindows.h"
+#include "windows/WindowOwner.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ struct NamedWindow {
     const layouts::WindowRow* row;
     std::string_view name;  // its class
 
-    frame::BorderlessWindow& open(windows::AppWindows& appWindows) const { return appWindows.open(*row); }  // creates it if needed
-    bool isLoaded(const windows::AppWindows& appWindows) const { return appWindows.ifLoaded(*row) != nullptr; }
+    frame::BorderlessWindow& open(windows::WindowOwner& owner) const { return owner.window(*row); }  // creates it if needed
+    bool isLoaded(const windows::WindowOwner& owner) const { return owner.ifOpen(*row) != nullptr; }
 };
 inline void PrintTo(const NamedWindow& window, std::ostream* out) { *out << window.name; }
 

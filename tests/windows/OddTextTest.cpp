@@ -64,7 +64,7 @@ class OddSearchText : public testing::TestWithParam<OddText> {};
 
 TEST_P(OddSearchText, ShowsMissingGlyphBoxesAndLeavesTheRestAlone) {
     Program program;
-    windows::MainWindow& main = program.appWindows.mainWindow();
+    windows::MainWindow& main = program.owner.window<windows::MainWindow>();
     main.present();
     const QString odd = QString::fromStdU16String(GetParam().text);
     const QFont font = main.searchBox.lineEdit()->font();

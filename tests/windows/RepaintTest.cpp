@@ -28,7 +28,7 @@ class ControlRepaint : public testing::TestWithParam<qreal> {};
 
 TEST_P(ControlRepaint, DrawsWhatAWholePaintDraws) {
     Program program;
-    windows::MainWindow& main = program.appWindows.mainWindow();
+    windows::MainWindow& main = program.owner.window<windows::MainWindow>();
     main.present();
     main.wordList.selectRow(38);  // a long origin over the picture
     const qreal ratio = GetParam();

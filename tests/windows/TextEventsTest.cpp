@@ -153,16 +153,16 @@ TEST(TextEvents, EveryEditOfTheSearchBoxIsToldAsTheUnicodeCharactersItChanged) {
          },
          {"remove 0 কল", "insert 0 অ", "caret 1", "select -1 -1"}},
         {"a key of the keyboard window", "Kj", 1,
-         [](Program& program, QLineEdit&) { click(program.appWindows.keyboardWindow().letterKey("A")); },
+         [](Program& program, QLineEdit&) { click(program.owner.window<windows::KeyboardWindow>().letterKey("A")); },
          {"insert 1 অ", "caret 2"}},
         {"the keyboard window's clear key", "Kj", 1,
-         [](Program& program, QLineEdit&) { click(program.appWindows.keyboardWindow().clearKey); },
+         [](Program& program, QLineEdit&) { click(program.owner.window<windows::KeyboardWindow>().clearKey); },
          {"remove 0 কল", "caret 0"}},
     };
     for (const EditCase& c : cases) {
         Program program;
         windows::MainWindow& main = OpenActiveMain(program);
-        program.appWindows.keyboardWindow().present();
+        program.owner.window<windows::KeyboardWindow>().present();
         QLineEdit& box = *main.searchBox.lineEdit();
         main.searchBox.setText(c.text);
         if (c.caret < 0) box.selectAll(); else box.setCursorPosition(c.caret);

@@ -1,5 +1,6 @@
 // The window table (layouts/WindowLayouts.h) against the window classes:
-// a class without its row, or a row whose slot holds another class, fails.
+// a class without its row, or a row the window owner does not open as its
+// own class, fails.
 #include "WindowTestSupport.h"
 
 #include "layouts/WindowLayouts.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -37,9 +40,25 @@ TEST(WindowTable, EveryWindowClassHasItsRow) {
 TEST(WindowTable, EachRowOpensItsOwnClass) {
     Program program;
     for (const layouts::WindowRow& row : layouts::kWindowRows) {
-        frame::BorderlessWindow& window = program.appWindows.open(row);
+        frame::BorderlessWindow& window = program.owner.window(row);
         EXPECT_EQ(window.metaObject()->className(), "windows::" + std::string(row.className));
-        EXPECT_EQ(program.appWindows.ifLoaded(row), &window);
+        EXPECT_EQ(program.owner.ifOpen(row), &window);
         EXPECT_EQ(window.objectName().toStdString(), row.layout().name);
+    }
+}
+
+// A row whose class the owner does not hold is a fault the table's tests
+// name, never a window quietly missing.
+TEST(WindowTable, ARowWithoutItsClassIsNamed) {
+    Program program;
+    const layouts::WindowRow stranger{"StrangerWindow", "stranger", &layouts::form1Layout};
+    for (const auto& ask : {std::function<void()>([&] { program.owner.window(stranger); }),
+                            std::function<void()>([&] { program.owner.ifOpen(stranger); })}) {
+        try {
+            ask();
+            ADD_FAILURE() << "no error for a row the owner does not hold";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("StrangerWindow"), std::string::npos) << e.what();
+        }
     }
 }

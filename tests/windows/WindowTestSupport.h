@@ -3,7 +3,7 @@
 
 #include "platform/LayoutWindow.h"
 #include "platform/LinkOpener.h"
-#include "windows/AppWindows.h"
+#include "windows/WindowOwner.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -37,7 +37,7 @@ inline void destroyUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEve
 struct Program {
     CountingLinkOpener links;
     int quits = 0;
-    windows::AppWindows appWindows{links, [this] { ++quits; }};
+    windows::WindowOwner owner{links, [this] { ++quits; }};
 
     ~Program() { destroyUnloaded(); }
 };

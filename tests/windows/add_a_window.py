@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Follows the README's recipe for adding a window on a copy of the source.
 
-The recipe: the window's layout file, its class in windows/, and one row of
-the window table. This copies the source tree, adds the notice window of
-tests/windows/fixture-window/ by those three steps and nothing else, builds
+The recipe: the window's layout file, its class in windows/, one row of the
+window table and its place among the windows the owner holds. This copies the
+source tree, adds the notice window of tests/windows/fixture-window/ by those
+four steps and nothing else, builds
 the copy, and checks that the new window is a window of the program like the
 others: listed by the window table, its layout keeping every layout rule, its
 background drawn at every ratio, its class opened by its row, and its
@@ -19,7 +20,8 @@ import sys
 from pathlib import Path
 
 FIXTURE = Path(__file__).resolve().parent / "fixture-window"
-ROW = '    X(NoticeWindow, form6, noticeWindow, "notice")'
+ROW = '    {"NoticeWindow", "notice", &form6Layout},'
+DECLARATION = 'const WindowLayout& form6Layout();'
 
 
 def copy_source(root: Path, tree: Path) -> None:
@@ -43,22 +45,37 @@ def copy_source(root: Path, tree: Path) -> None:
         shutil.copytree(root, tree, symlinks=True, ignore=builds)
 
 
+def insert_after_last(lines, starts_with: str, new_line: str) -> None:
+    last = max(i for i, line in enumerate(lines) if line.lstrip().startswith(starts_with))
+    lines.insert(last + 1, new_line)
+
+
 def add_row(tree: Path) -> None:
     table = tree / "layouts/WindowLayouts.h"
     lines = table.read_text().splitlines()
-    # the table's last row is the last line of the DICT_WINDOWS macro
-    last = max(i for i, line in enumerate(lines) if line.lstrip().startswith("X("))
-    lines[last] = lines[last] + " \\"
-    lines.insert(last + 1, ROW)
+    insert_after_last(lines, "const WindowLayout& form", DECLARATION)
+    insert_after_last(lines, '{"', ROW)
     table.write_text("\n".join(lines) + "\n")
 
 
-# The README's three steps, each what it adds.
+def add_to_owner(tree: Path) -> None:
+    """Its header included, and its pointer the last of the owner's windows."""
+    owner = tree / "windows/WindowOwner.h"
+    lines = owner.read_text().splitlines()
+    insert_after_last(lines, '#include "windows/', '#include "windows/NoticeWindow.h"')
+    last = max(i for i, line in enumerate(lines) if line.rstrip().endswith("Window>>"))
+    lines[last] = lines[last].rstrip()[:-1] + ","
+    lines.insert(last + 1, " " * (len(lines[last]) - len(lines[last].lstrip())) + "QPointer<NoticeWindow>>")
+    owner.write_text("\n".join(lines) + "\n")
+
+
+# The README's four steps, each what it adds.
 RECIPE = [
     ("its layout file", lambda tree: shutil.copy(FIXTURE / "Form6Layout.cpp", tree / "layouts")),
     ("its class in windows/", lambda tree: [shutil.copy(FIXTURE / name, tree / "windows")
                                            for name in ("NoticeWindow.h", "NoticeWindow.cpp")]),
     ("one row of the window table", add_row),
+    ("its place among the owner's windows", add_to_owner),
 ]
 
 

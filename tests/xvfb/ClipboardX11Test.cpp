@@ -6,7 +6,7 @@
 #include "platform/GlyphText.h"
 #include "windows/MainWindow.h"
 #include "windows/SplashWindow.h"
-#include "windows/AppWindows.h"
+#include "windows/WindowOwner.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -32,15 +32,15 @@ using platform::glyphText;
 constexpr int kWaitMs = 10000;  // only a broken X server takes this long
 
 struct Program {
-    windows::AppWindows appWindows{platform::desktopLinkOpener(), [] {}};
+    windows::WindowOwner owner{platform::desktopLinkOpener(), [] {}};
     windows::MainWindow& main;
-    Program() : main(StartUp(appWindows)) {}
+    Program() : main(StartUp(owner)) {}
     ~Program() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    static windows::MainWindow& StartUp(windows::AppWindows& appWindows) {
-        appWindows.splashWindow().present();
-        appWindows.splashWindow().giveWayTimer.fire();
-        return appWindows.mainWindow();
+    static windows::MainWindow& StartUp(windows::WindowOwner& owner) {
+        owner.window<windows::SplashWindow>().present();
+        owner.window<windows::SplashWindow>().giveWayTimer.fire();
+        return owner.window<windows::MainWindow>();
     }
 };
 

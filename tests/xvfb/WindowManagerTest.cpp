@@ -4,7 +4,7 @@
 // it is, and the next click reaches the control under the pointer.
 #include "platform/ListBox.h"
 #include "windows/MainWindow.h"
-#include "windows/AppWindows.h"
+#include "windows/WindowOwner.h"
 
 #include <QProcess>
 #include <QTest>
@@ -51,8 +51,8 @@ class WindowManagerMove : public testing::TestWithParam<MoveCase> {};
 
 TEST_P(WindowManagerMove, FollowsThePointerOnlyWhileTheButtonIsHeld) {
     const MoveCase& c = GetParam();
-    windows::AppWindows appWindows(platform::desktopLinkOpener(), [] {});
-    windows::MainWindow& main = appWindows.mainWindow();
+    windows::WindowOwner owner(platform::desktopLinkOpener(), [] {});
+    windows::MainWindow& main = owner.window<windows::MainWindow>();
     const QPoint start = ShowOnScreen(main);
     PressCounter counter(main);
     const QPoint background = start + QPoint(200, 470);

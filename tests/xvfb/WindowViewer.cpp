@@ -7,7 +7,7 @@
 #include "platform/Application.h"
 #include "frame/BorderlessWindow.h"
 #include "windows/MainWindow.h"
-#include "windows/AppWindows.h"
+#include "windows/WindowOwner.h"
 #include "windows/ProgramFonts.h"
 
 #include <cstdio>
@@ -28,13 +28,13 @@ int main(int argc, char** argv) {
         std::exit(1);
     });
     windows::registerProgramFonts();
-    windows::AppWindows appWindows;
+    windows::WindowOwner owner;
     if (row->shortName == "main") {
-        appWindows.mainWindow().searchBox.setText(QStringLiteral("Ki"));
+        owner.window<windows::MainWindow>().searchBox.setText(QStringLiteral("Ki"));
     } else if (row->shortName == "magnifier") {
-        appWindows.mainWindow().wordList.selectRow(38);
-        appWindows.mainWindow().magnifierButton.clicked();
+        owner.window<windows::MainWindow>().wordList.selectRow(38);
+        owner.window<windows::MainWindow>().magnifierButton.clicked();
     }
-    appWindows.open(*row).present();
+    owner.window(*row).present();
     return app.exec();
 }

@@ -81,7 +81,7 @@ void Drag(QWidget& target, QPoint at, QPoint by) {
 }
 
 struct Program {
-    windows::AppWindows appWindows{platform::desktopLinkOpener(), [] {}};
+    windows::WindowOwner owner{platform::desktopLinkOpener(), [] {}};
 };
 
 struct ShapeCase {
@@ -97,7 +97,7 @@ class XWindow : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(XWindow, ShapeHasTheOutlineExtentsAndTaskbarHint) {
     Program program;
-    platform::LayoutWindow& window = GetParam().window.open(program.appWindows);
+    platform::LayoutWindow& window = GetParam().window.open(program.owner);
     ShowOnScreen(window);
     EXPECT_EQ(ShapeExtents(window), GetParam().extents);
     EXPECT_EQ(SkipsTaskbar(window), !GetParam().ownTaskbarButton);
@@ -161,7 +161,7 @@ bool Close(const QColor& a, const QColor& b) {
 // several scales (CMakeLists.txt); at 96 dpi it checks the plain case.
 TEST_P(XWindow, OutlinePictureAndTextFollowTheScreenScale) {
     Program program;
-    platform::LayoutWindow& window = GetParam().window.open(program.appWindows);
+    platform::LayoutWindow& window = GetParam().window.open(program.owner);
     ShowOnScreen(window);
     const layouts::WindowLayout& layout = window.layout();
     const platform::TwipsPerPixel factors = platform::screenTwipsPerPixel();
@@ -217,7 +217,7 @@ TEST_P(XWindow, OutlinePictureAndTextFollowTheScreenScale) {
 
 TEST(XDrag, PressAndDragOnTheBackgroundMovesTheWindow) {
     Program program;
-    windows::WhoWeAreWindow& window = program.appWindows.whoWeAreWindow();
+    windows::WhoWeAreWindow& window = program.owner.window<windows::WhoWeAreWindow>();
     const QPoint start = ShowOnScreen(window);
     Drag(window, QPoint(200, 470), QPoint(60, 40));
     ASSERT_TRUE(QTest::qWaitFor([&] { return PositionOnScreen(window) != start; }, 5000));
@@ -226,7 +226,7 @@ TEST(XDrag, PressAndDragOnTheBackgroundMovesTheWindow) {
 
 TEST(XDrag, PressAndDragOnALabelLeavesTheWindowWhereItIs) {
     Program program;
-    windows::MainWindow& main = program.appWindows.mainWindow();
+    windows::MainWindow& main = program.owner.window<windows::MainWindow>();
     const QPoint start = ShowOnScreen(main);
     platform::Label& help = main.helpMenu;
     Drag(help, help.rect().center(), QPoint(60, 40));
@@ -245,7 +245,7 @@ TEST(ScreenFactor, MagnifierOutlineFollowsTheScreen) {
     ASSERT_TRUE(factors.x == 12.0f || factors.x == 15.0f) << factors.x;
     const QRect outline = factors.x == 12.0f ? QRect(QPoint(0, 2), QPoint(385, 351)) : QRect(QPoint(0, 2), QPoint(308, 281));
     Program program;
-    windows::MagnifierWindow& magnifier = program.appWindows.magnifierWindow();
+    windows::MagnifierWindow& magnifier = program.owner.window<windows::MagnifierWindow>();
     ShowOnScreen(magnifier);
     EXPECT_EQ(magnifier.mask().boundingRect(), outline);
     EXPECT_EQ(ShapeExtents(magnifier), outline);

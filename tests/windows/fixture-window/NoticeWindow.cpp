@@ -4,7 +4,7 @@
 
 namespace windows {
 
-NoticeWindow::NoticeWindow(AppWindows&) : BorderlessWindow(layouts::form6Layout()), closeButton(image("Image1")) {
+NoticeWindow::NoticeWindow() : BorderlessWindow(layouts::form6Layout()), closeButton(image("Image1")) {
     connect(&closeButton, &platform::Image::clicked, this, &NoticeWindow::unload);
     bindKey(Qt::Key_Escape, closeButton);
 }

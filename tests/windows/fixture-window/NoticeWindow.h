@@ -6,12 +6,10 @@
 
 namespace windows {
 
-class AppWindows;
-
 class NoticeWindow : public frame::BorderlessWindow {
     Q_OBJECT
 public:
-    explicit NoticeWindow(AppWindows& appWindows);
+    NoticeWindow();
 
     platform::Image& closeButton;
 };
