@@ -52,19 +52,19 @@ const WindowLayout& form1Layout() {
             // menu labels
             {.kind = ControlKind::Label, .name = "Label9",
              .left = 6960, .top = 1140, .width = 855, .height = 255,
-             .text = "TERMS", .textColour = kGreen, .transparent = true,
+             .text = "TERMS", .textColour = kGreen, .transparent = true, .button = true,
              .alignment = Alignment::Centre, .font = kMenuFont, .toolTip = "Terms"},
             {.kind = ControlKind::Label, .name = "Label8",
              .left = 6000, .top = 1140, .width = 735, .height = 255,
-             .text = "HELP", .textColour = kGreen, .transparent = true,
+             .text = "HELP", .textColour = kGreen, .transparent = true, .button = true,
              .alignment = Alignment::Centre, .font = kMenuFont, .toolTip = "Help"},
             {.kind = ControlKind::Label, .name = "Label7",
              .left = 4920, .top = 1140, .width = 855, .height = 255,
-             .text = "WWA", .textColour = kGreen, .transparent = true,
+             .text = "WWA", .textColour = kGreen, .transparent = true, .button = true,
              .alignment = Alignment::Centre, .font = kMenuFont, .toolTip = "Who We Are"},
             {.kind = ControlKind::Label, .name = "Label6",
              .left = 3960, .top = 1140, .width = 735, .height = 255,
-             .text = "POSK", .textColour = kGreen, .transparent = true,
+             .text = "POSK", .textColour = kGreen, .transparent = true, .button = true,
              .alignment = Alignment::Centre, .font = kMenuFont,
              .toolTip = "Pebble's On Screen Keyboard"},
             // frame of the meaning box
@@ -82,12 +82,12 @@ const WindowLayout& form1Layout() {
             // minimise label
             {.kind = ControlKind::Label, .name = "Label3",
              .left = 7250, .top = 240, .width = 300, .height = 375,
-             .text = "_", .textColour = kDarkGreen, .transparent = true,
+             .text = "_", .textColour = kDarkGreen, .transparent = true, .button = true,
              .alignment = Alignment::Centre, .font = kCaptionButtonFont, .toolTip = "Minimized"},
             // close label
             {.kind = ControlKind::Label, .name = "Label2",
              .left = 7720, .top = 240, .width = 300, .height = 375,
-             .text = "x", .textColour = kDarkGreen, .transparent = true,
+             .text = "x", .textColour = kDarkGreen, .transparent = true, .button = true,
              .alignment = Alignment::Centre, .font = kCaptionButtonFont, .toolTip = "Exit"},
             // square behind the close label
             {.kind = ControlKind::Shape, .name = "Shape3",

@@ -25,7 +25,7 @@ const WindowLayout& form4Layout() {
             // update link
             {.kind = ControlKind::Label, .name = "Label12",
              .left = 480, .top = 4720, .width = 2055, .height = 255,
-             .text = "* Click to Check Update", .transparent = true, .font = kLinkFont,
+             .text = "* Click to Check Update", .transparent = true, .button = true, .font = kLinkFont,
              .toolTip = "Click to Check Update (*Internet Connection Required)"},
             {.kind = ControlKind::Label, .name = "Label11",
              .left = 360, .top = 4320, .width = 4935, .height = 255,
@@ -34,7 +34,7 @@ const WindowLayout& form4Layout() {
             // online terms link
             {.kind = ControlKind::Label, .name = "Label10",
              .left = 480, .top = 3840, .width = 2535, .height = 375,
-             .text = "* Quillmoor Software Online Terms", .transparent = true, .font = kLinkFont,
+             .text = "* Quillmoor Software Online Terms", .transparent = true, .button = true, .font = kLinkFont,
              .toolTip = "Quillmoor Software Online Terms (*Internet Connection Required)"},
             {.kind = ControlKind::Label, .name = "Label9",
              .left = 360, .top = 3480, .width = 3855, .height = 255,

@@ -69,6 +69,7 @@ struct ControlLayout {
     std::optional<Colour> textColour;        // ForeColor; nullopt: the platform's standard colour
     std::optional<Colour> backgroundColour;  // BackColor; nullopt: the platform's dialog colour
     bool transparent = false;                // labels: BackStyle 0, the window's picture shows behind
+    bool button = false;                     // labels: the user clicks it (pictures always are buttons)
     Alignment alignment = Alignment::Left;
     std::optional<FontSpec> font;     // nullopt: the window font
     std::string_view toolTip;

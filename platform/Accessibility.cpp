@@ -2,9 +2,8 @@
 
 #include "platform/AccessibleParts.h"
 #include "platform/LayoutWindow.h"
-#include "platform/GlyphText.h"
-#include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LabelButton.h"
 #include "platform/ListBox.h"
 #include "platform/ShapeControl.h"
 #include "platform/TextBox.h"
@@ -78,73 +77,62 @@ private:
     }
 };
 
-// A label or picture: a push button or link when something handles its
-// click, otherwise static text or a graphic.
-class ControlAccessible final : public QAccessibleWidget {
+// A label the user only reads: static text, named by its text in Unicode
+// (Qt sees no text in a widget that paints its own), described by its detail.
+class LabelAccessible final : public QAccessibleWidget {
 public:
-    explicit ControlAccessible(ClickableControl* control) : QAccessibleWidget(control) {}
+    explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
-    ClickableControl* control() const { return static_cast<ClickableControl*>(widget()); }
-
-    QAccessible::Role role() const override {
-        const bool isLabel = qobject_cast<Label*>(control()) != nullptr;
-        if (!control()->isClickable()) return isLabel ? QAccessible::StaticText : QAccessible::Graphic;
-        return isLabel && control()->font().underline() ? QAccessible::Link : QAccessible::PushButton;
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (role() == QAccessible::Link) state.linked = true;
-        return state;
-    }
+    Label* label() const { return static_cast<Label*>(widget()); }
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return name();
+        if (kind == QAccessible::Name) {
+            const QString given = label()->accessibleName().trimmed();
+            if (!given.isEmpty()) return given;
+            return (label()->isGlyphText() ? unicodeText(label()->text()) : label()->text()).trimmed();
+        }
         if (kind == QAccessible::Description) {
-            const QString detail = accessible::descriptionOf(*control());
-            return detail.isEmpty() ? control()->accessibleDescription() : detail;
+            const QString detail = accessible::descriptionOf(*label());
+            return detail.isEmpty() ? label()->accessibleDescription() : detail;
         }
         return QAccessibleWidget::text(kind);
     }
 
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match) const override {
-        return accessible::labelRelations(*control(), match);
+        return accessible::labelRelations(*label(), match);
+    }
+};
+
+// An underlined label the user clicks is a link: Qt's button interface knows
+// no link, so this one gives the role and the press action a button has.
+class LinkAccessible final : public QAccessibleWidget {
+public:
+    explicit LinkAccessible(LabelButton* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
     }
 
-    QStringList actionNames() const override {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (control()->isClickable()) names.prepend(pressAction());
-        return names;
-    }
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
 
-    // The click runs as an event of its own, as a mouse click does: errors
-    // in it meet the program's error boundary, and a control destroyed in
-    // the meantime is simply not pressed.
+    // The click runs as an event of its own, as a mouse click does; a link
+    // whose window is hidden or closing by then is not clicked.
     void doAction(const QString& action) override {
         if (action != pressAction()) {
             QAccessibleWidget::doAction(action);
             return;
         }
-        if (control()->isClickable())
-            QMetaObject::invokeMethod(control(), &ClickableControl::press, Qt::QueuedConnection);
+        QAbstractButton* link = button();
+        QMetaObject::invokeMethod(
+            link, [link] { if (link->isVisible()) link->click(); }, Qt::QueuedConnection);
     }
 
-    // Space and Return press every button alike; a reader would speak the
-    // binding after every button's name, so none is announced.
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    QString name() const {
-        const QString given = control()->accessibleName().trimmed();
-        if (!given.isEmpty()) return given;
-        if (const auto* label = qobject_cast<Label*>(control()))
-            return (label->isGlyphText() ? unicodeText(label->text()) : label->text()).trimmed();
-        // Letter keys: the letter their face shows.
-        if (const auto* image = qobject_cast<Image*>(control()))
-            return unicodeText(glyphText(image->glyphCode())).trimmed();
-        return {};
-    }
 };
 
 bool isTextEvent(QAccessible::Event type) {
@@ -181,7 +169,8 @@ void route(QAccessibleEvent* event) {
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
     if (auto* window = qobject_cast<LayoutWindow*>(object)) return new LayoutWindowAccessible(window);
-    if (auto* control = qobject_cast<ClickableControl*>(object)) return new ControlAccessible(control);
+    if (auto* label = qobject_cast<Label*>(object)) return new LabelAccessible(label);
+    if (auto* link = qobject_cast<LabelButton*>(object); link && link->isLink()) return new LinkAccessible(link);
     if (auto* list = qobject_cast<ListBox*>(object)) return accessible::newListInterface(*list);
     if (TextBox* box = boxOfEditor(object)) return accessible::newEditorInterface(*box);
     return nullptr;

@@ -1,7 +1,7 @@
-// How assistive technology sees the program: windows as frames or dialogs
-// named by their caption, labels as static text, every control with a click
-// handler as a push button (underlined ones as links) with a press action
-// that does what a click does. Shapes are decoration and stay hidden. Text
+// How assistive technology sees the program, where Qt's own interfaces do
+// not tell it: windows as frames or dialogs named by their caption, labels
+// as static text named in Unicode, underlined label buttons as links (the
+// other buttons are Qt's own). Shapes are decoration and stay hidden. Text
 // boxes and the word list read in Unicode Bengali, and what changes in them
 // is told as it happened: the characters typed or deleted, and focus only
 // where the keyboard focus is.

@@ -77,13 +77,16 @@ void LayoutWindow::createControl(const layouts::ControlLayout& entry) {
     const QFont font = entry.font ? makeFont(*entry.font) : this->font();
     QObject* object = nullptr;
     switch (entry.kind) {
-        case layouts::ControlKind::Label: object = new Label(entry, font, this); break;
+        case layouts::ControlKind::Label:
+            if (entry.button) object = new LabelButton(entry, font, this);
+            else object = new Label(entry, font, this);
+            break;
         case layouts::ControlKind::TextBox:
             if (entry.multiLine) object = new MultiLineTextBox(entry, font, this);
             else object = new SingleLineTextBox(entry, font, this);
             break;
         case layouts::ControlKind::ListBox: object = new ListBox(entry, font, this); break;
-        case layouts::ControlKind::Image: object = new Image(entry, font, this); break;
+        case layouts::ControlKind::Image: object = new PictureButton(entry, font, this); break;
         case layouts::ControlKind::Timer: object = new Timer(entry, this); break;
         case layouts::ControlKind::Shape: {
             auto* shape = new ShapeControl(entry, font, this);
@@ -109,10 +112,11 @@ T& LayoutWindow::control(std::string_view key) const {
 }
 
 Label& LayoutWindow::label(std::string_view key) const { return control<Label>(key); }
+LabelButton& LayoutWindow::labelButton(std::string_view key) const { return control<LabelButton>(key); }
 SingleLineTextBox& LayoutWindow::singleLineTextBox(std::string_view key) const { return control<SingleLineTextBox>(key); }
 MultiLineTextBox& LayoutWindow::multiLineTextBox(std::string_view key) const { return control<MultiLineTextBox>(key); }
 ListBox& LayoutWindow::listBox(std::string_view key) const { return control<ListBox>(key); }
-Image& LayoutWindow::image(std::string_view key) const { return control<Image>(key); }
+PictureButton& LayoutWindow::pictureButton(std::string_view key) const { return control<PictureButton>(key); }
 Timer& LayoutWindow::timer(std::string_view key) const { return control<Timer>(key); }
 
 const std::vector<ShapeControl*>& LayoutWindow::controlArray(std::string_view key) const {
@@ -128,13 +132,12 @@ void LayoutWindow::load() {
 }
 
 void LayoutWindow::enableKeyboard() {
-    std::vector<ClickableControl*> buttons;
-    for (auto* control : findChildren<ClickableControl*>(Qt::FindDirectChildrenOnly))
-        if (control->isClickable()) buttons.push_back(control);
+    const QList<SkinButton*> found = findChildren<SkinButton*>(Qt::FindDirectChildrenOnly);
+    std::vector<SkinButton*> buttons(found.begin(), found.end());
     // Reading order: rows of controls whose heights overlap, top to bottom,
     // each row from left to right.
     std::stable_sort(buttons.begin(), buttons.end(), [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
-    std::vector<std::pair<int, ClickableControl*>> rows;  // (row, control)
+    std::vector<std::pair<int, SkinButton*>> rows;  // (row, control)
     int row = -1, rowBottom = 0;
     for (auto* button : buttons) {
         if (row < 0 || button->y() > rowBottom) {
@@ -151,7 +154,6 @@ void LayoutWindow::enableKeyboard() {
     const QColor edge = rows.empty() ? QColor() : edgeColour();  // the splash reads no picture here
     const QColor mark = edge.isValid() ? edge.darker(150) : QColor(Qt::black);
     for (auto& [ignored, button] : rows) {
-        button->setFocusPolicy(Qt::TabFocus);  // a mouse click leaves the focus where it is
         button->setFocusMarkColour(mark);
         if (!tabOrder_.empty()) setTabOrder(tabOrder_.back(), button);
         tabOrder_.push_back(button);
@@ -181,8 +183,10 @@ bool LayoutWindow::focusNextPrevChild(bool next) {
 
 void LayoutWindow::bindKey(Qt::Key key, std::function<void()> action) { keys_[key] = std::move(action); }
 
-void LayoutWindow::bindKey(Qt::Key key, ClickableControl& control) {
-    bindKey(key, [&control] { control.press(); });
+void LayoutWindow::bindKey(Qt::Key key, QAbstractButton& button) {
+    bindKey(key, [&button] {
+        if (button.isVisible()) button.click();
+    });
 }
 
 void LayoutWindow::keyPressEvent(QKeyEvent* event) {

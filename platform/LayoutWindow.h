@@ -7,10 +7,11 @@
 #pragma once
 
 #include "layouts/Layout.h"
-#include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/LabelButton.h"
 #include "platform/ListBox.h"
 #include "platform/KeptBackground.h"
+#include "platform/PictureButton.h"
 #include "platform/RatioPicture.h"
 #include "platform/ShapeControl.h"
 #include "platform/MultiLineTextBox.h"
@@ -43,8 +44,9 @@ public:
 
     // A key (without Ctrl, Alt or Meta) that no control takes runs `action`.
     void bindKey(Qt::Key key, std::function<void()> action);
-    // The key presses the control, exactly as a click does.
-    void bindKey(Qt::Key key, ClickableControl& control);
+    // The key clicks the button, exactly as the mouse does. A button that
+    // cannot be seen (its window hidden or closing) is not clicked.
+    void bindKey(Qt::Key key, QAbstractButton& button);
 
     // Visible = true: shows the window modeless; centred on its screen the
     // first time. A window already shown comes to the front where it is.
@@ -63,10 +65,11 @@ protected:
     // a control the layout does not have, or not of that kind, is a
     // programming error and throws std::logic_error.
     Label& label(std::string_view key) const;
+    LabelButton& labelButton(std::string_view key) const;
     SingleLineTextBox& singleLineTextBox(std::string_view key) const;
     MultiLineTextBox& multiLineTextBox(std::string_view key) const;
     ListBox& listBox(std::string_view key) const;
-    Image& image(std::string_view key) const;
+    PictureButton& pictureButton(std::string_view key) const;
     Timer& timer(std::string_view key) const;
     // The members of a control array, by index (only `shpborder` here).
     const std::vector<ShapeControl*>& controlArray(std::string_view key) const;
@@ -95,8 +98,7 @@ private:
     template <typename T>
     T& control(std::string_view key) const;
     void createControl(const layouts::ControlLayout& entry);
-    // Every control with a click handler becomes a button for the keyboard:
-    // Tab reaches it after the text and list boxes, in reading order.
+    // Tab reaches the buttons after the text and list boxes, in reading order.
     void enableKeyboard();
 
     const layouts::WindowLayout& layout_;

@@ -11,8 +11,8 @@ public:
     ExitWindow();
 
     // The window's controls, named for what they are.
-    platform::Image& yesButton;
-    platform::Image& noButton;
+    platform::PictureButton& yesButton;
+    platform::PictureButton& noButton;
 
 protected:
     // This window starts its move on pointer movement over its background,

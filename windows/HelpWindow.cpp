@@ -9,24 +9,24 @@ namespace windows {
 
 HelpWindow::HelpWindow(platform::LinkOpener& links)
     : BorderlessWindow(layouts::form4Layout()),
-      onlineTermsLink(label("Label10")),
-      updateLink(label("Label12")),
-      closeButton(image("Image1")),
+      onlineTermsLink(labelButton("Label10")),
+      updateLink(labelButton("Label12")),
+      closeButton(pictureButton("Image1")),
       links_{&onlineTermsLink, &updateLink},
       linkOpener_(links) {
     // A link lights up while the pointer moves over it, until it moves over
     // the background.
-    for (platform::Label* link : links_)
-        connect(link, &platform::Label::mouseMoved, this,
+    for (platform::LabelButton* link : links_)
+        connect(link, &platform::LabelButton::mouseMoved, this,
                 [link] { link->setTextColour(platform::toQColor(layouts::kDarkGreen)); });
-    connect(&onlineTermsLink, &platform::Label::clicked, this, &HelpWindow::openOnlineTerms);
-    connect(&updateLink, &platform::Label::clicked, this, &HelpWindow::openProductUpdate);
-    connect(&closeButton, &platform::Image::clicked, this, &HelpWindow::unload);
+    connect(&onlineTermsLink, &platform::LabelButton::clicked, this, &HelpWindow::openOnlineTerms);
+    connect(&updateLink, &platform::LabelButton::clicked, this, &HelpWindow::openProductUpdate);
+    connect(&closeButton, &platform::PictureButton::clicked, this, &HelpWindow::unload);
     bindKey(Qt::Key_Escape, closeButton);
 }
 
 void HelpWindow::onBackgroundMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
-    for (platform::Label* link : links_) link->setTextColour(Qt::black);
+    for (platform::LabelButton* link : links_) link->setTextColour(Qt::black);
 }
 
 void HelpWindow::openOnlineTerms() {

@@ -15,9 +15,9 @@ public:
     explicit HelpWindow(platform::LinkOpener& links);
 
     // The window's controls, named for what they are.
-    platform::Label& onlineTermsLink;
-    platform::Label& updateLink;
-    platform::Image& closeButton;
+    platform::LabelButton& onlineTermsLink;
+    platform::LabelButton& updateLink;
+    platform::PictureButton& closeButton;
 
 protected:
     void onBackgroundMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) override;
@@ -26,7 +26,7 @@ private:
     void openOnlineTerms();
     void openProductUpdate();
 
-    const std::array<platform::Label*, 2> links_;
+    const std::array<platform::LabelButton*, 2> links_;
     platform::LinkOpener& linkOpener_;
 };
 

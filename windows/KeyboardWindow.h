@@ -18,19 +18,19 @@ public:
     KeyboardWindow();
 
     // The window's controls, named for what they are.
-    const std::vector<platform::Image*> letterKeys;  // in layout order; each knows its glyph code
-    platform::Image& clearKey;
-    platform::Image& closeButton;
+    const std::vector<platform::PictureButton*> letterKeys;  // in layout order; each knows its glyph code
+    platform::PictureButton& clearKey;
+    platform::PictureButton& closeButton;
 
     // The letter key that types `glyphCode`; std::logic_error if none does.
-    platform::Image& letterKey(std::string_view glyphCode) const;
+    platform::PictureButton& letterKey(std::string_view glyphCode) const;
 
 signals:
     void letterTyped(const QByteArray& glyphCode);
     void cleared();
 
 private:
-    std::vector<platform::Image*> bindLetterKeys() const;
+    std::vector<platform::PictureButton*> bindLetterKeys() const;
 };
 
 }  // namespace windows

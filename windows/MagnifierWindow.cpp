@@ -11,12 +11,12 @@ MagnifierWindow::MagnifierWindow()
       originBox(multiLineTextBox("Text2")),
       meaningHeading(label("Label1")),
       originHeading(label("Label2")),
-      closeButton(image("Image1")),
-      largerButton(image("Image2")),
-      smallerButton(image("Image3")) {
-    connect(&closeButton, &platform::Image::clicked, this, &MagnifierWindow::unload);
-    connect(&largerButton, &platform::Image::clicked, this, &MagnifierWindow::enlarge);
-    connect(&smallerButton, &platform::Image::clicked, this, &MagnifierWindow::reduce);
+      closeButton(pictureButton("Image1")),
+      largerButton(pictureButton("Image2")),
+      smallerButton(pictureButton("Image3")) {
+    connect(&closeButton, &platform::PictureButton::clicked, this, &MagnifierWindow::unload);
+    connect(&largerButton, &platform::PictureButton::clicked, this, &MagnifierWindow::enlarge);
+    connect(&smallerButton, &platform::PictureButton::clicked, this, &MagnifierWindow::reduce);
     bindKey(Qt::Key_Escape, closeButton);
     // The headings over the two boxes name them.
     platform::setLabelledBy(meaningBox, meaningHeading);

@@ -16,9 +16,9 @@ public:
     platform::MultiLineTextBox& originBox;
     platform::Label& meaningHeading;
     platform::Label& originHeading;
-    platform::Image& closeButton;
-    platform::Image& largerButton;
-    platform::Image& smallerButton;
+    platform::PictureButton& closeButton;
+    platform::PictureButton& largerButton;
+    platform::PictureButton& smallerButton;
 
     // The texts shown, glyph codes.
     void setMeaning(const QString& meaning);

@@ -19,33 +19,36 @@ MainWindow::MainWindow()
       wordListHeading(label("Label1")),
       meaningHeading(label("Label4")),
       originHeading(label("Label11")),
-      keyboardMenu(label("Label6")),
-      whoWeAreMenu(label("Label7")),
-      helpMenu(label("Label8")),
-      termsMenu(label("Label9")),
-      minimiseButton(label("Label3")),
-      exitButton(label("Label2")),
-      magnifierButton(image("Image2")),
+      keyboardMenu(labelButton("Label6")),
+      whoWeAreMenu(labelButton("Label7")),
+      helpMenu(labelButton("Label8")),
+      termsMenu(labelButton("Label9")),
+      minimiseButton(labelButton("Label3")),
+      exitButton(labelButton("Label2")),
+      magnifierButton(pictureButton("Image2")),
       menuLabels_{&keyboardMenu, &whoWeAreMenu, &helpMenu, &termsMenu} {
     connect(&wordList, &platform::ListBox::rowChosen, this, &MainWindow::showEntry);
     connect(&searchBox, &platform::TextBox::changed, this, &MainWindow::followSearch);
-    connect(&exitButton, &platform::Label::clicked, this, &MainWindow::exitWanted);
-    connect(&minimiseButton, &platform::Label::clicked, this, &MainWindow::minimise);
-    connect(&keyboardMenu, &platform::Label::clicked, this, &MainWindow::keyboardWanted);
-    connect(&whoWeAreMenu, &platform::Label::clicked, this, &MainWindow::whoWeAreWanted);
-    connect(&helpMenu, &platform::Label::clicked, this, &MainWindow::helpWanted);
-    connect(&termsMenu, &platform::Label::clicked, this, &MainWindow::termsWanted);
-    for (platform::Label* menu : menuLabels_)
-        connect(menu, &platform::Label::mouseMoved, this, [this, menu] { lightUp(*menu); });
-    connect(&magnifierButton, &platform::Image::clicked, this, &MainWindow::openMagnifier);
+    connect(&exitButton, &platform::LabelButton::clicked, this, &MainWindow::exitWanted);
+    connect(&minimiseButton, &platform::LabelButton::clicked, this, &MainWindow::minimise);
+    connect(&keyboardMenu, &platform::LabelButton::clicked, this, &MainWindow::keyboardWanted);
+    connect(&whoWeAreMenu, &platform::LabelButton::clicked, this, &MainWindow::whoWeAreWanted);
+    connect(&helpMenu, &platform::LabelButton::clicked, this, &MainWindow::helpWanted);
+    connect(&termsMenu, &platform::LabelButton::clicked, this, &MainWindow::termsWanted);
+    for (platform::LabelButton* menu : menuLabels_)
+        connect(menu, &platform::LabelButton::mouseMoved, this, [this, menu] { lightUp(*menu); });
+    connect(&magnifierButton, &platform::PictureButton::clicked, this, &MainWindow::openMagnifier);
     // The headings over the list, the meaning and the origin name them.
     platform::setLabelledBy(wordList, wordListHeading);
     platform::setLabelledBy(meaningBox, meaningHeading);
     platform::setLabelledBy(originLabel, originHeading);
     // The origin is never focused: whoever reaches the meaning hears it too.
     platform::setDescribedBy(meaningBox, originLabel);
-    // The tool tip reads "Minimized"; what the button does is minimise.
+    // The tool tip reads "Minimized"; what the button does is minimise. Qt
+    // would describe the button by its tool tip too, so it is described by
+    // its name, which a reader does not say twice.
     minimiseButton.setAccessibleName(QStringLiteral("Minimise"));
+    minimiseButton.setAccessibleDescription(minimiseButton.accessibleName());
 }
 
 void MainWindow::onLoad() {
@@ -81,15 +84,15 @@ void MainWindow::followSearch() {
 }
 
 // A menu label lights up on every move over it.
-void MainWindow::lightUp(platform::Label& menuLabel) {
+void MainWindow::lightUp(platform::LabelButton& menuLabel) {
     menuLabel.setOpaque(true);
     menuLabel.setBackgroundColour(platform::toQColor(layouts::kDarkGreen));
 }
 
 // Only a move over the background returns the menu labels to their plain look.
 void MainWindow::onBackgroundMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
-    for (platform::Label* menu : menuLabels_) menu->setOpaque(false);
-    for (platform::Label* menu : menuLabels_) menu->setTextColour(platform::toQColor(layouts::kGreen));
+    for (platform::LabelButton* menu : menuLabels_) menu->setOpaque(false);
+    for (platform::LabelButton* menu : menuLabels_) menu->setTextColour(platform::toQColor(layouts::kGreen));
 }
 
 void MainWindow::minimise() { showMinimized(); }

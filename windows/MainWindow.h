@@ -24,13 +24,13 @@ public:
     platform::Label& wordListHeading;
     platform::Label& meaningHeading;
     platform::Label& originHeading;
-    platform::Label& keyboardMenu;
-    platform::Label& whoWeAreMenu;
-    platform::Label& helpMenu;
-    platform::Label& termsMenu;
-    platform::Label& minimiseButton;
-    platform::Label& exitButton;
-    platform::Image& magnifierButton;
+    platform::LabelButton& keyboardMenu;
+    platform::LabelButton& whoWeAreMenu;
+    platform::LabelButton& helpMenu;
+    platform::LabelButton& termsMenu;
+    platform::LabelButton& minimiseButton;
+    platform::LabelButton& exitButton;
+    platform::PictureButton& magnifierButton;
 
 public slots:
     // The on-screen keyboard's letter keys and clear key. The search box
@@ -62,9 +62,9 @@ private:
     void followSearch();
     void minimise();
     void openMagnifier();
-    void lightUp(platform::Label& menuLabel);
+    void lightUp(platform::LabelButton& menuLabel);
 
-    const std::array<platform::Label*, 4> menuLabels_;
+    const std::array<platform::LabelButton*, 4> menuLabels_;
     QString announcedMatch_;  // what a screen reader last heard the search find
 };
 

@@ -10,8 +10,8 @@ namespace windows {
 TermsWindow::TermsWindow()
     : BorderlessWindow(layouts::form5Layout()),
       disclaimerBox(multiLineTextBox("Text1")),
-      closeButton(image("Image3")) {
-    connect(&closeButton, &platform::Image::clicked, this, &TermsWindow::unload);
+      closeButton(pictureButton("Image3")) {
+    connect(&closeButton, &platform::PictureButton::clicked, this, &TermsWindow::unload);
     bindKey(Qt::Key_Escape, closeButton);
 }
 

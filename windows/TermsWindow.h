@@ -12,7 +12,7 @@ public:
 
     // The window's controls, named for what they are.
     platform::MultiLineTextBox& disclaimerBox;
-    platform::Image& closeButton;
+    platform::PictureButton& closeButton;
 
 protected:
     void onLoad() override;

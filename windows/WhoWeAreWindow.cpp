@@ -4,8 +4,8 @@
 
 namespace windows {
 
-WhoWeAreWindow::WhoWeAreWindow() : BorderlessWindow(layouts::form3Layout()), closeButton(image("Image1")) {
-    connect(&closeButton, &platform::Image::clicked, this, &WhoWeAreWindow::unload);
+WhoWeAreWindow::WhoWeAreWindow() : BorderlessWindow(layouts::form3Layout()), closeButton(pictureButton("Image1")) {
+    connect(&closeButton, &platform::PictureButton::clicked, this, &WhoWeAreWindow::unload);
     bindKey(Qt::Key_Escape, closeButton);
 }
 

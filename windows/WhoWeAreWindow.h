@@ -11,7 +11,7 @@ public:
     WhoWeAreWindow();
 
     // The window's one control that does something.
-    platform::Image& closeButton;
+    platform::PictureButton& closeButton;
 };
 
 }  // namespace windows

@@ -154,7 +154,7 @@ TEST_P(MovedWindow, RepaintsForEachScreensRatio) {
         for (const layouts::ControlLayout& control : window.layout().controls) {
             if (control.kind != layouts::ControlKind::Image) continue;
             const std::string resource = layouts::pictureResource(control);
-            auto& image = *window.findChild<platform::Image*>(platform::toQString(control.name), Qt::FindDirectChildrenOnly);
+            auto& image = *window.findChild<platform::PictureButton*>(platform::toQString(control.name), Qt::FindDirectChildrenOnly);
             if (resource.empty() || !image.isVisible()) continue;
             ExpectPicture(PaintedAlone(image), QString::fromStdString(resource), move);
         }

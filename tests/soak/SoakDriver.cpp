@@ -11,7 +11,7 @@
 #include "layouts/WindowLayouts.h"
 #include "platform/Application.h"
 #include "platform/GlyphText.h"
-#include "platform/Image.h"
+#include "platform/PictureButton.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/LinkOpener.h"
@@ -339,7 +339,7 @@ private:
                 for (const char* name : {"Image1", "Image3", "Image52"}) {
                     const auto& controls = window.layout().controls;
                     if (&window != &main && std::any_of(controls.begin(), controls.end(), [name](const auto& c) { return c.name == name; })) {
-                        auto& close = *window.findChild<platform::Image*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+                        auto& close = *window.findChild<platform::PictureButton*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
                         lastKind_ += std::string(" of ") + window.layout().name.data() + "." + name;
                         click(close, close.rect().center());
                         break;
@@ -352,17 +352,17 @@ private:
                 click(Main().keyboardMenu, Main().keyboardMenu.rect().center());
                 return;
             }
-            std::vector<platform::Image*> keys = keyboard->letterKeys;
+            std::vector<platform::PictureButton*> keys = keyboard->letterKeys;
             if (keys.empty()) return;
             if (random_.chance(10)) {
                 lastKind_ += " (all)";
                 steps_ = static_cast<int>(keys.size());
-                for (platform::Image* key : keys) {
+                for (platform::PictureButton* key : keys) {
                     if (!owner_->ifOpen<windows::KeyboardWindow>()) break;
                     click(*key, key->rect().center());
                 }
             } else {
-                platform::Image* key = random_.pick(keys);
+                platform::PictureButton* key = random_.pick(keys);
                 click(*key, key->rect().center());
             }
         }

@@ -4,15 +4,16 @@
 #include "WindowTestSupport.h"
 
 #include "layouts/WindowLayouts.h"
-#include "platform/ClickableControl.h"
 #include "platform/TextBox.h"
 #include "frame/BorderlessWindow.h"
 #include "windows/WindowOwner.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QImage>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -69,11 +70,9 @@ std::string Snapshot(Program& program) {
     return out.str();
 }
 
-std::vector<platform::ClickableControl*> Buttons(platform::LayoutWindow& form) {
-    std::vector<platform::ClickableControl*> buttons;
-    for (auto* control : form.findChildren<platform::ClickableControl*>())
-        if (control->isClickable()) buttons.push_back(control);
-    return buttons;
+std::vector<QAbstractButton*> Buttons(platform::LayoutWindow& form) {
+    const QList<QAbstractButton*> found = form.findChildren<QAbstractButton*>();
+    return {found.begin(), found.end()};
 }
 
 QAccessibleInterface& Accessible(QObject& object) {
@@ -82,12 +81,15 @@ QAccessibleInterface& Accessible(QObject& object) {
     return *iface;
 }
 
-// The press action runs as an event of its own, like a mouse click.
-void PressByAction(QObject& control) {
-    QAccessibleActionInterface* actions = Accessible(control).actionInterface();
+// The press action clicks in an event of its own, as a mouse click does (a
+// button of Qt's after showing itself down for a moment): this waits for
+// the click, however long the moment.
+void PressByAction(QAbstractButton& button) {
+    QAccessibleActionInterface* actions = Accessible(button).actionInterface();
     ASSERT_NE(actions, nullptr);
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_TRUE(clicked.wait()) << button.objectName().toStdString() << ": no click";
 }
 
 // The name of the control that has the focus (a text box, not its editor).
@@ -271,18 +273,19 @@ TEST(Accessibility, EveryClickableControlIsANamedButtonWithAPressAction) {
             ASSERT_NE(child, nullptr);
             EXPECT_EQ(window.indexOfChild(child), i);
             EXPECT_NE(child->object()->metaObject()->className(), std::string_view("QWidget")) << name;
-            auto* control = qobject_cast<platform::ClickableControl*>(child->object());
+            auto* control = qobject_cast<QAbstractButton*>(child->object());
             const std::string where = std::string(name) + ' ' + child->object()->objectName().toStdString();
             const bool press = child->actionInterface() &&
                                child->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
-            if (control && control->isClickable()) {
+            if (control) {
                 ++buttons;
                 EXPECT_TRUE(child->role() == QAccessible::PushButton || child->role() == QAccessible::Link) << where;
                 EXPECT_FALSE(child->text(QAccessible::Name).isEmpty()) << where;
                 EXPECT_TRUE(press) << where;
                 EXPECT_TRUE(child->state().focusable) << where;
                 // Space and Return press every button: nothing announces them.
-                EXPECT_TRUE(child->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty()) << where;
+                for (const QString& binding : child->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()))
+                    EXPECT_TRUE(binding.isEmpty()) << where << ' ' << binding.toStdString();
             } else {
                 EXPECT_FALSE(press) << where;
             }
@@ -301,7 +304,7 @@ TEST_P(PressLikeAClick, ForEveryButtonOfTheWindow) {
     for (std::size_t i = 0; i < count; ++i) {
         Program clicked, pressed, spaced, returned;
         auto button = [&](Program& program) { return Buttons(open(program, GetParam())).at(i); };
-        platform::ClickableControl* byMouse = button(clicked);
+        QAbstractButton* byMouse = button(clicked);
         const std::string what = byMouse->objectName().toStdString();
         const std::string opened = Snapshot(clicked);
         click(*byMouse);
@@ -314,7 +317,7 @@ TEST_P(PressLikeAClick, ForEveryButtonOfTheWindow) {
         EXPECT_EQ(Snapshot(pressed), afterClick) << what << " by its press action";
 
         for (auto [program, key] : {std::pair{&spaced, Qt::Key_Space}, std::pair{&returned, Qt::Key_Return}}) {
-            platform::ClickableControl* control = button(*program);
+            QAbstractButton* control = button(*program);
             control->setFocus(Qt::TabFocusReason);
             QTest::keyClick(control, key);
             destroyUnloaded();
@@ -449,16 +452,23 @@ TEST(KeyboardKeys, EscapeInATextBoxStillClosesTheWindow) {
     EXPECT_EQ(program.owner.ifOpen<windows::TermsWindow>(), nullptr);
 }
 
+// Space clicks as it comes up, Return as it goes down; a held key's
+// repeats click nothing more.
 TEST(KeyboardKeys, AHeldKeyPressesOnce) {
     Program program;
     open(program, "Form1");
     auto& keys = static_cast<windows::KeyboardWindow&>(open(program, "Form2"));
-    platform::ClickableControl& key = keys.letterKey("A");
+    QAbstractButton& key = keys.letterKey("A");
     key.setFocus(Qt::TabFocusReason);
-    QTest::keyClick(&key, Qt::Key_Space);
-    QTest::keyEvent(QTest::Press, &key, Qt::Key_Space, Qt::NoModifier);  // not a repeat: presses
-    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
-    QCoreApplication::sendEvent(&key, &repeat);
+    for (const Qt::Key held : {Qt::Key_Space, Qt::Key_Return}) {
+        const QString text = held == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        QTest::keyEvent(QTest::Press, &key, held, Qt::NoModifier);
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, held, Qt::NoModifier, text, true);
+            QCoreApplication::sendEvent(&key, &repeat);
+        }
+        QTest::keyEvent(QTest::Release, &key, held, Qt::NoModifier);
+    }
     EXPECT_EQ(program.owner.window<windows::MainWindow>().searchBox.text(), QStringLiteral("KiAA"));
 }
 
@@ -466,8 +476,8 @@ TEST(KeyboardFocus, TheFocusedButtonShowsAMark) {
     Program program;
     auto& exit = static_cast<windows::ExitWindow&>(open(program, "Form9"));
     Activate(exit);
-    for (platform::ClickableControl* yesOrNo : {&exit.yesButton, &exit.noButton}) {
-        platform::ClickableControl& button = *yesOrNo;
+    for (QAbstractButton* yesOrNo : {&exit.yesButton, &exit.noButton}) {
+        QAbstractButton& button = *yesOrNo;
         const std::string name = button.toolTip().toStdString();
         exit.setFocus();
         const QImage plain = button.grab().toImage();
@@ -515,19 +525,18 @@ TEST(AccessibilityBadInput, AKeyPressedWithoutTheMainWindowLoadsItLikeAClick) {
     EXPECT_EQ(pressed.owner.window<windows::MainWindow>().searchBox.text(), QStringLiteral("A"));
 }
 
-TEST(AccessibilityBadInput, RapidRepeatedPressesEachCountOnceWhileTheWindowIsThere) {
+TEST(AccessibilityBadInput, RepeatedPressesEachCountOnceWhileTheWindowIsThere) {
     Program program;
     auto& keys = static_cast<windows::KeyboardWindow&>(open(program, "Form2"));
-    QAccessibleActionInterface* key = Accessible(keys.letterKey("A")).actionInterface();
-    for (int i = 0; i < 5; ++i) key->doAction(QAccessibleActionInterface::pressAction());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    for (int i = 0; i < 5; ++i) PressByAction(keys.letterKey("A"));
     EXPECT_EQ(program.owner.window<windows::MainWindow>().searchBox.text(), QStringLiteral("KiAAAAA"));
 
     auto& exit = static_cast<windows::ExitWindow&>(open(program, "Form9"));
     QAccessibleActionInterface* yes = Accessible(exit.yesButton).actionInterface();
-    for (int i = 0; i < 5; ++i) yes->doAction(QAccessibleActionInterface::pressAction());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    PressByAction(exit.yesButton);
+    for (int i = 0; i < 4; ++i) yes->doAction(QAccessibleActionInterface::pressAction());
     destroyUnloaded();
+    QCoreApplication::processEvents();
     EXPECT_EQ(program.quits, 1);  // the first ends the program; the window is gone for the rest
 }
 

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Keyboard, EveryLetterKeyTypesItsOwnCode) {
     KeyboardRun run;
     std::set<QString> codes;
-    for (platform::Image* key : run.keyboard.letterKeys) {
+    for (platform::PictureButton* key : run.keyboard.letterKeys) {
         run.main.searchBox.setText(QString());
         click(*key);
         EXPECT_EQ(run.main.searchBox.text(), glyphText(key->glyphCode())) << key->objectName().toStdString();
@@ -207,8 +207,8 @@ TEST(HelpWindow, ThePointerIsBusyWhileTheDesktopOpensTheLink) {
 TEST(HelpWindow, LinksLightUpAndResetToBlack) {
     Program program;
     windows::HelpWindow& help = program.owner.window<windows::HelpWindow>();
-    platform::Label& update = help.updateLink;
-    platform::Label& terms = help.onlineTermsLink;
+    platform::LabelButton& update = help.updateLink;
+    platform::LabelButton& terms = help.onlineTermsLink;
     const QColor initial = update.textColour();
     EXPECT_TRUE(update.font().underline());
 

@@ -198,8 +198,8 @@ TEST(MainWindow, LongOriginWrapsAtBlanksInsideTheLabel) {
 TEST(MenuLabels, LightUpUntilThePointerMovesOverTheBackground) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    platform::Label& posk = main.keyboardMenu;
-    platform::Label& wwa = main.whoWeAreMenu;
+    platform::LabelButton& posk = main.keyboardMenu;
+    platform::LabelButton& wwa = main.whoWeAreMenu;
     EXPECT_FALSE(posk.isOpaque());
     EXPECT_EQ(posk.textColour(), toQColor(layouts::kGreen));
 
@@ -213,7 +213,7 @@ TEST(MenuLabels, LightUpUntilThePointerMovesOverTheBackground) {
     EXPECT_TRUE(posk.isOpaque());
 
     MoveOver(main, {20, 500});
-    for (platform::Label* menu : {&main.keyboardMenu, &main.whoWeAreMenu, &main.helpMenu, &main.termsMenu}) {
+    for (platform::LabelButton* menu : {&main.keyboardMenu, &main.whoWeAreMenu, &main.helpMenu, &main.termsMenu}) {
         const std::string name = menu->text().toStdString();
         EXPECT_FALSE(menu->isOpaque()) << name;
         EXPECT_EQ(menu->textColour(), toQColor(layouts::kGreen)) << name;
@@ -223,8 +223,8 @@ TEST(MenuLabels, LightUpUntilThePointerMovesOverTheBackground) {
 TEST(MenuLabels, CloseAndMinimiseNeverChangeColour) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    for (platform::Label* button : {&main.exitButton, &main.minimiseButton}) {
-        platform::Label& label = *button;
+    for (platform::LabelButton* button : {&main.exitButton, &main.minimiseButton}) {
+        platform::LabelButton& label = *button;
         const std::string name = label.toolTip().toStdString();
         const auto before = std::tuple(label.isOpaque(), label.backgroundColour(), label.textColour());
         MoveOver(label);
@@ -245,7 +245,7 @@ TEST(MenuLabels, MinimiseMinimisesOnlyTheMainWindow) {
 
 struct MenuCase {
     const char* label;
-    std::function<platform::Label&(windows::MainWindow&)> menu;
+    std::function<platform::LabelButton&(windows::MainWindow&)> menu;
     std::function<QWidget*(windows::WindowOwner&)> window;
 };
 inline void PrintTo(const MenuCase& c, std::ostream* out) { *out << c.label; }
@@ -269,15 +269,15 @@ TEST_P(MenuLabelClick, OpensOneWindowHoweverOftenClicked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Labels, MenuLabelClick,
-    testing::Values(MenuCase{"Keyboard", [](windows::MainWindow& m) -> platform::Label& { return m.keyboardMenu; },
+    testing::Values(MenuCase{"Keyboard", [](windows::MainWindow& m) -> platform::LabelButton& { return m.keyboardMenu; },
                              [](windows::WindowOwner& f) -> QWidget* { return f.ifOpen<windows::KeyboardWindow>(); }},
-                    MenuCase{"WhoWeAre", [](windows::MainWindow& m) -> platform::Label& { return m.whoWeAreMenu; },
+                    MenuCase{"WhoWeAre", [](windows::MainWindow& m) -> platform::LabelButton& { return m.whoWeAreMenu; },
                              [](windows::WindowOwner& f) -> QWidget* { return f.ifOpen<windows::WhoWeAreWindow>(); }},
-                    MenuCase{"Help", [](windows::MainWindow& m) -> platform::Label& { return m.helpMenu; },
+                    MenuCase{"Help", [](windows::MainWindow& m) -> platform::LabelButton& { return m.helpMenu; },
                              [](windows::WindowOwner& f) -> QWidget* { return f.ifOpen<windows::HelpWindow>(); }},
-                    MenuCase{"Terms", [](windows::MainWindow& m) -> platform::Label& { return m.termsMenu; },
+                    MenuCase{"Terms", [](windows::MainWindow& m) -> platform::LabelButton& { return m.termsMenu; },
                              [](windows::WindowOwner& f) -> QWidget* { return f.ifOpen<windows::TermsWindow>(); }},
-                    MenuCase{"Exit", [](windows::MainWindow& m) -> platform::Label& { return m.exitButton; },
+                    MenuCase{"Exit", [](windows::MainWindow& m) -> platform::LabelButton& { return m.exitButton; },
                              [](windows::WindowOwner& f) -> QWidget* { return f.ifOpen<windows::ExitWindow>(); }}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -353,7 +353,7 @@ TEST(ExitWindow, NoReturnsToTheProgramAsItWas) {
 TEST(ExitWindow, YesEndsTheProgramWithEveryWindowOpen) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    for (platform::Label* menu : {&main.keyboardMenu, &main.whoWeAreMenu, &main.helpMenu, &main.termsMenu}) click(*menu);
+    for (platform::LabelButton* menu : {&main.keyboardMenu, &main.whoWeAreMenu, &main.helpMenu, &main.termsMenu}) click(*menu);
     click(main.magnifierButton);
     click(main.exitButton);
     click(program.owner.window<windows::ExitWindow>().yesButton);

@@ -185,7 +185,7 @@ TEST(PointerFollower, FollowsThePointerUntilTheButtonIsReleased) {
 // Each close picture unloads its own window and nothing else.
 struct CloseCase {
     NamedWindow window;
-    std::function<platform::ClickableControl&(windows::WindowOwner&)> closePicture;
+    std::function<platform::SkinButton&(windows::WindowOwner&)> closePicture;
 };
 inline void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.window.name; }
 
@@ -206,12 +206,12 @@ TEST_P(ClosePicture, UnloadsOnlyItsWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, ClosePicture,
     testing::Values(
-        CloseCase{WindowOf("Form2"), [](windows::WindowOwner& f) -> platform::ClickableControl& { return f.window<windows::KeyboardWindow>().closeButton; }},
-        CloseCase{WindowOf("Form3"), [](windows::WindowOwner& f) -> platform::ClickableControl& { return f.window<windows::WhoWeAreWindow>().closeButton; }},
-        CloseCase{WindowOf("Form4"), [](windows::WindowOwner& f) -> platform::ClickableControl& { return f.window<windows::HelpWindow>().closeButton; }},
-        CloseCase{WindowOf("Form5"), [](windows::WindowOwner& f) -> platform::ClickableControl& { return f.window<windows::TermsWindow>().closeButton; }},
-        CloseCase{WindowOf("Form9"), [](windows::WindowOwner& f) -> platform::ClickableControl& { return f.window<windows::ExitWindow>().noButton; }},
-        CloseCase{WindowOf("Form10"), [](windows::WindowOwner& f) -> platform::ClickableControl& { return f.window<windows::MagnifierWindow>().closeButton; }}),
+        CloseCase{WindowOf("Form2"), [](windows::WindowOwner& f) -> platform::SkinButton& { return f.window<windows::KeyboardWindow>().closeButton; }},
+        CloseCase{WindowOf("Form3"), [](windows::WindowOwner& f) -> platform::SkinButton& { return f.window<windows::WhoWeAreWindow>().closeButton; }},
+        CloseCase{WindowOf("Form4"), [](windows::WindowOwner& f) -> platform::SkinButton& { return f.window<windows::HelpWindow>().closeButton; }},
+        CloseCase{WindowOf("Form5"), [](windows::WindowOwner& f) -> platform::SkinButton& { return f.window<windows::TermsWindow>().closeButton; }},
+        CloseCase{WindowOf("Form9"), [](windows::WindowOwner& f) -> platform::SkinButton& { return f.window<windows::ExitWindow>().noButton; }},
+        CloseCase{WindowOf("Form10"), [](windows::WindowOwner& f) -> platform::SkinButton& { return f.window<windows::MagnifierWindow>().closeButton; }}),
     [](const auto& info) { return std::string(info.param.window.name); });
 
 // The desktop's close (Alt+F4, the taskbar) does what the window's own close does.
@@ -266,9 +266,9 @@ TEST(UntrappedErrors, AreReportedAndTheProgramGoesOn) {
 TEST(UntrappedErrors, AMissingControlIsAClearError) {
     struct Binding : frame::BorderlessWindow {
         Binding() : BorderlessWindow(layouts::form1Layout()) {}
-        using LayoutWindow::image;
+        using LayoutWindow::pictureButton;
         using LayoutWindow::label;
     } window;
     EXPECT_THROW(window.label("Label99"), std::logic_error);
-    EXPECT_THROW(window.image("Label6"), std::logic_error);  // wrong kind
+    EXPECT_THROW(window.pictureButton("Label6"), std::logic_error);  // wrong kind
 }

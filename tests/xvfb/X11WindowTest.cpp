@@ -228,7 +228,7 @@ TEST(XDrag, PressAndDragOnALabelLeavesTheWindowWhereItIs) {
     Program program;
     windows::MainWindow& main = program.owner.window<windows::MainWindow>();
     const QPoint start = ShowOnScreen(main);
-    platform::Label& help = main.helpMenu;
+    platform::LabelButton& help = main.helpMenu;
     Drag(help, help.rect().center(), QPoint(60, 40));
     QTest::qWait(100);
     EXPECT_EQ(PositionOnScreen(main), start);

@@ -40,10 +40,19 @@ def selected_child(parent):
 
 
 def press(obj):
-    """Presses a button through its "Press" action, as a screen reader does."""
+    """Presses a button through its "Press" action, as a screen reader does,
+    and waits for its click: a button of Qt's shows itself pressed for a
+    moment first, and clicks as it comes up (or goes, with its window)."""
     actions = obj.queryAction()
     names = [actions.getName(i) for i in range(actions.nActions)]
     actions.doAction(names.index("Press"))
+
+    def up():
+        try:
+            return not has_state(obj, "pressed")
+        except Exception:  # gone with the window its click closed
+            return True
+    wait_for("the press of %r to click" % obj.name, up)
 
 
 def window_titles(window_table, *names):

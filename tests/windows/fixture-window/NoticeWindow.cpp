@@ -4,8 +4,8 @@
 
 namespace windows {
 
-NoticeWindow::NoticeWindow() : BorderlessWindow(layouts::form6Layout()), closeButton(image("Image1")) {
-    connect(&closeButton, &platform::Image::clicked, this, &NoticeWindow::unload);
+NoticeWindow::NoticeWindow() : BorderlessWindow(layouts::form6Layout()), closeButton(pictureButton("Image1")) {
+    connect(&closeButton, &platform::PictureButton::clicked, this, &NoticeWindow::unload);
     bindKey(Qt::Key_Escape, closeButton);
 }
 

@@ -11,7 +11,7 @@ class NoticeWindow : public frame::BorderlessWindow {
 public:
     NoticeWindow();
 
-    platform::Image& closeButton;
+    platform::PictureButton& closeButton;
 };
 
 }  // namespace windows
