@@ -26,18 +26,13 @@ std::vector<BorderShape> borderShapes(const std::vector<platform::ShapeControl*>
 }  // namespace
 
 BorderlessWindow::BorderlessWindow(const layouts::WindowLayout& layout) : platform::LayoutWindow(layout) {
-    bindKey(Qt::Key_F1, [this] { emit helpWanted(); });
-}
-
-void BorderlessWindow::prepareLoad() {
     setOutline(borderOutline(borderShapes(controlArray("shpborder")), platform::screenTwipsPerPixel()));
+    bindKey(Qt::Key_F1, [this] { emit helpWanted(); });
 }
 
 void BorderlessWindow::onBackgroundPress(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
     startDrag(button, QPoint(x, y));
 }
-
-void BorderlessWindow::onDesktopClose() { unload(); }
 
 void BorderlessWindow::startDrag(Qt::MouseButtons held, QPoint at) {
     if (platform::startWindowMove(*this, held, mapToGlobal(at))) emit dragStarted();

@@ -1,7 +1,7 @@
-// What every window of the program shares: it cuts itself to the outline of
-// its border shapes before anything else of its load, the user moves it by
-// pressing on its background, and the desktop's close request does what the
-// window's own close control does.
+// What every window of the program shares: it is cut to the outline of its
+// border shapes as it is made, the user moves it by pressing on its
+// background, and the desktop's close request closes it as the window's own
+// close control does (a window that must ask first refuses it in closeEvent).
 #pragma once
 
 #include "platform/LayoutWindow.h"
@@ -20,14 +20,8 @@ signals:
     void helpWanted();
 
 protected:
-    // The outline comes first in every window's load.
-    void prepareLoad() override;
     // Any mouse button pressed on the background starts a move.
     void onBackgroundPress(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) override;
-    // Close requests from the desktop unload the window, as its close picture
-    // does; windows without a close picture decide for themselves.
-    void onDesktopClose() override;
-
     // Starts moving the window with the pointer while a button is held;
     // `at` is the pointer in window coordinates.
     void startDrag(Qt::MouseButtons held, QPoint at);

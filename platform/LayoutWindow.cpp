@@ -44,6 +44,7 @@ LayoutWindow::LayoutWindow(const layouts::WindowLayout& layout) : QWidget(nullpt
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     setWindowTitle(toQString(layout.caption));
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    setAttribute(Qt::WA_DeleteOnClose);
     // A translucent surface whose pixels outside the outline stay clear.
     if (!native::cutsToMask()) setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);  // onBackgroundMouseMove runs without a button held
@@ -69,6 +70,7 @@ LayoutWindow::LayoutWindow(const layouts::WindowLayout& layout) : QWidget(nullpt
     for (auto& entry : focusable) tabOrder_.push_back(entry.second);
     for (std::size_t i = 1; i < tabOrder_.size(); ++i) setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
     if (!tabOrder_.empty()) tabOrder_.front()->setFocus(Qt::OtherFocusReason);
+    enableKeyboard();
 }
 
 LayoutWindow::~LayoutWindow() = default;
@@ -123,12 +125,6 @@ const std::vector<ShapeControl*>& LayoutWindow::controlArray(std::string_view ke
     static const std::vector<ShapeControl*> none;
     const auto it = arrays_.find(std::string(key));
     return it == arrays_.end() ? none : it->second;
-}
-
-void LayoutWindow::load() {
-    enableKeyboard();
-    prepareLoad();
-    onLoad();
 }
 
 void LayoutWindow::enableKeyboard() {
@@ -192,7 +188,7 @@ void LayoutWindow::bindKey(Qt::Key key, QAbstractButton& button) {
 void LayoutWindow::keyPressEvent(QKeyEvent* event) {
     const auto it = keys_.find(event->key());
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (it == keys_.end() || !plain || unloaded_) {
+    if (it == keys_.end() || !plain || closed_) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -201,7 +197,7 @@ void LayoutWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void LayoutWindow::present() {
-    if (unloaded_) return;
+    if (closed_) return;
     if (!shownBefore_) {
         shownBefore_ = true;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -220,13 +216,6 @@ void LayoutWindow::setOutline(const QRegion& outline) {
     setMask(outline);
     workaround::keepMaskAtScale(*this);
     native::fitToOutline(*this);
-}
-
-void LayoutWindow::unload() {
-    if (unloaded_) return;
-    unloaded_ = true;
-    hide();
-    deleteLater();
 }
 
 void LayoutWindow::setBusy(bool busy) {
@@ -319,15 +308,10 @@ void LayoutWindow::resizeEvent(QResizeEvent* event) {
     workaround::keepFixedSize(*this);
 }
 
+// A window that refuses a close (the main window asks first) overrides this.
 void LayoutWindow::closeEvent(QCloseEvent* event) {
-    // The program itself never closes a window (it unloads it), so a close
-    // request comes from the desktop.
-    if (unloaded_) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    onDesktopClose();
+    closed_ = true;
+    event->accept();
 }
 
 }  // namespace platform

@@ -2,8 +2,10 @@
 // picture at the top-left, at the size the screen factor gives it (as its
 // controls' boxes) and for the screen's pixel ratio, its controls created in
 // list order.
-// A window exists at most once at a time; its owner creates it, runs load()
-// once, and unloading destroys it (see windows/WindowOwner.h).
+// Its life is Qt's: made whole by its constructor, shown, and deleted once
+// closed (Qt::WA_DeleteOnClose); a close the window refuses (closeEvent)
+// leaves it as it was. Its owner makes it afresh for the next opening (see
+// windows/WindowOwner.h).
 #pragma once
 
 #include "layouts/Layout.h"
@@ -38,10 +40,6 @@ public:
 
     const layouts::WindowLayout& layout() const { return layout_; }
 
-    // Runs the window's load: the keyboard set-up, prepareLoad, then
-    // onLoad. Called once, after the window's handlers are connected.
-    void load();
-
     // A key (without Ctrl, Alt or Meta) that no control takes runs `action`.
     void bindKey(Qt::Key key, std::function<void()> action);
     // The key clicks the button, exactly as the mouse does. A button that
@@ -51,9 +49,9 @@ public:
     // Visible = true: shows the window modeless; centred on its screen the
     // first time. A window already shown comes to the front where it is.
     void present();
-    // Unload: hides the window at once and destroys it with its controls.
-    void unload();
-    bool isUnloaded() const { return unloaded_; }
+    // The window has closed: hidden, and deleted once control returns to
+    // the event loop.
+    bool isClosed() const { return closed_; }
 
     // A busy window shows the wait cursor over all of it.
     bool isBusy() const { return busy_; }
@@ -78,14 +76,8 @@ protected:
     // cuts no window, the window draws only inside it), at every scale.
     void setOutline(const QRegion& outline);
 
-    // Runs before onLoad (the window frame applies the outline there).
-    virtual void prepareLoad() {}
-    virtual void onLoad() {}
     virtual void onBackgroundPress(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
     virtual void onBackgroundMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {}
-    // The desktop asked to close the window (Alt+F4, the taskbar's close).
-    virtual void onDesktopClose() {}
-
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -120,7 +112,7 @@ private:
     std::map<int, std::function<void()>> keys_;
     bool shownBefore_ = false;
     bool iconRequested_ = false;
-    bool unloaded_ = false;
+    bool closed_ = false;
     bool busy_ = false;
 };
 

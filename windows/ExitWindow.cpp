@@ -7,7 +7,7 @@ namespace windows {
 ExitWindow::ExitWindow()
     : BorderlessWindow(layouts::form9Layout()), yesButton(pictureButton("Image1")), noButton(pictureButton("Image2")) {
     connect(&yesButton, &platform::PictureButton::clicked, this, &ExitWindow::exitConfirmed);
-    connect(&noButton, &platform::PictureButton::clicked, this, &ExitWindow::unload);
+    connect(&noButton, &platform::PictureButton::clicked, this, &QWidget::close);
     // The question is part of the background picture.
     setAccessibleDescription(QStringLiteral("Are you sure you want to Exit?"));
     for (Qt::Key yes : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Y}) bindKey(yes, yesButton);

@@ -21,7 +21,7 @@ HelpWindow::HelpWindow(platform::LinkOpener& links)
                 [link] { link->setTextColour(platform::toQColor(layouts::kDarkGreen)); });
     connect(&onlineTermsLink, &platform::LabelButton::clicked, this, &HelpWindow::openOnlineTerms);
     connect(&updateLink, &platform::LabelButton::clicked, this, &HelpWindow::openProductUpdate);
-    connect(&closeButton, &platform::PictureButton::clicked, this, &HelpWindow::unload);
+    connect(&closeButton, &platform::PictureButton::clicked, this, &QWidget::close);
     bindKey(Qt::Key_Escape, closeButton);
 }
 

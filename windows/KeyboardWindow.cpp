@@ -21,7 +21,7 @@ KeyboardWindow::KeyboardWindow()
         connect(key, &platform::PictureButton::clicked, this, [this, code] { emit letterTyped(code); });
     }
     connect(&clearKey, &platform::PictureButton::clicked, this, &KeyboardWindow::cleared);
-    connect(&closeButton, &platform::PictureButton::clicked, this, &KeyboardWindow::unload);
+    connect(&closeButton, &platform::PictureButton::clicked, this, &QWidget::close);
     bindKey(Qt::Key_Escape, closeButton);
 }
 

@@ -14,7 +14,7 @@ MagnifierWindow::MagnifierWindow()
       closeButton(pictureButton("Image1")),
       largerButton(pictureButton("Image2")),
       smallerButton(pictureButton("Image3")) {
-    connect(&closeButton, &platform::PictureButton::clicked, this, &MagnifierWindow::unload);
+    connect(&closeButton, &platform::PictureButton::clicked, this, &QWidget::close);
     connect(&largerButton, &platform::PictureButton::clicked, this, &MagnifierWindow::enlarge);
     connect(&smallerButton, &platform::PictureButton::clicked, this, &MagnifierWindow::reduce);
     bindKey(Qt::Key_Escape, closeButton);

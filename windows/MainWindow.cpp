@@ -8,6 +8,8 @@
 #include "platform/Colours.h"
 #include "platform/GlyphText.h"
 
+#include <QCloseEvent>
+
 namespace windows {
 
 MainWindow::MainWindow()
@@ -49,9 +51,6 @@ MainWindow::MainWindow()
     // its name, which a reader does not say twice.
     minimiseButton.setAccessibleName(QStringLiteral("Minimise"));
     minimiseButton.setAccessibleDescription(minimiseButton.accessibleName());
-}
-
-void MainWindow::onLoad() {
     for (std::size_t position = 0; position < core::entryCount(); ++position)
         wordList.addGlyphItem(core::headword(position));
 }
@@ -107,7 +106,9 @@ void MainWindow::typeIntoSearch(const QByteArray& glyphCode) {
 
 void MainWindow::clearSearch() { searchBox.setText(QString()); }
 
-// The desktop's close (Alt+F4, the taskbar) asks, exactly as the "x" label does.
-void MainWindow::onDesktopClose() { emit exitWanted(); }
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    emit exitWanted();
+}
 
 }  // namespace windows

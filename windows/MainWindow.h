@@ -53,9 +53,9 @@ signals:
     void magnifierWanted(const QString& meaning, const QString& origin);
 
 protected:
-    void onLoad() override;
     void onBackgroundMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) override;
-    void onDesktopClose() override;
+    // The desktop's close (Alt+F4, the taskbar) asks, exactly as the "x" does.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void showEntry(int row);

@@ -3,6 +3,7 @@
 #include "layouts/WindowLayouts.h"
 #include "windows/ProgramFonts.h"
 
+#include <QCloseEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,11 +25,17 @@ SplashWindow::SplashWindow()
                        [] { registerProgramFonts(); });
 }
 
-// Unloading the splash stops its timer, so this runs once; the main window
+// Closing the splash stops its timer, so this runs once; the main window
 // appears only after the splash has gone.
 void SplashWindow::giveWayToMainWindow() {
-    unload();
+    timeUp_ = true;
+    close();
     emit finished();
+}
+
+void SplashWindow::closeEvent(QCloseEvent* event) {
+    if (timeUp_) BorderlessWindow::closeEvent(event);
+    else event->ignore();
 }
 
 }  // namespace windows

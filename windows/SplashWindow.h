@@ -15,9 +15,9 @@ public:
     platform::Timer& giveWayTimer;
 
 protected:
-    // The splash cannot be moved or closed by the user.
+    // The splash cannot be moved or closed by the user: it closes itself.
     void onBackgroundPress(Qt::MouseButton, Qt::KeyboardModifiers, int, int) override {}
-    void onDesktopClose() override {}
+    void closeEvent(QCloseEvent* event) override;
 
 signals:
     // The splash has gone: the main window is to appear.
@@ -25,6 +25,8 @@ signals:
 
 private:
     void giveWayToMainWindow();
+
+    bool timeUp_ = false;
 };
 
 }  // namespace windows

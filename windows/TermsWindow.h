@@ -13,9 +13,6 @@ public:
     // The window's controls, named for what they are.
     platform::MultiLineTextBox& disclaimerBox;
     platform::PictureButton& closeButton;
-
-protected:
-    void onLoad() override;
 };
 
 }  // namespace windows

@@ -5,7 +5,7 @@
 namespace windows {
 
 WhoWeAreWindow::WhoWeAreWindow() : BorderlessWindow(layouts::form3Layout()), closeButton(pictureButton("Image1")) {
-    connect(&closeButton, &platform::PictureButton::clicked, this, &WhoWeAreWindow::unload);
+    connect(&closeButton, &platform::PictureButton::clicked, this, &QWidget::close);
     bindKey(Qt::Key_Escape, closeButton);
 }
 

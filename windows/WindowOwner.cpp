@@ -54,12 +54,19 @@ frame::BorderlessWindow* WindowOwner::ifOpen(const layouts::WindowRow& row) cons
     return found;
 }
 
+// Every window is hidden at once and deleted once the handler that asked has
+// returned (the event loop's end deletes what is left): none is asked to
+// close, since the main window would ask again.
 void WindowOwner::endProgram() {
     ended_ = true;
-    // Hidden at once and destroyed once the handler that asked has returned.
     const auto windows = held(windows_);
-    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
-        if (*window && !(*window)->isUnloaded()) (*window)->unload();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+        if (*window && !(*window)->isClosed()) {
+            (*window)->hide();
+            (*window)->deleteLater();
+        }
+    }
+    windows_ = {};
     quit_();
 }
 

@@ -33,11 +33,11 @@ public:
     explicit WindowOwner(platform::LinkOpener& links = platform::desktopLinkOpener(), std::function<void()> quit = {});
     ~WindowOwner() override;
 
-    // The window of class W that is open, or a new one, loaded and not yet
-    // shown. A window that fails to load leaves none behind.
+    // The window of class W that is open, or a new one, made and connected
+    // but not yet shown. A window whose making fails leaves none behind.
     template <typename W>
     W& window();
-    // The window of class W while it is open (not closed), else nullptr.
+    // The window of class W while it is open (made and not closed), else nullptr.
     template <typename W>
     W* ifOpen() const;
 
@@ -89,7 +89,6 @@ W& WindowOwner::window() {
     if (W* open = ifOpen<W>()) return *open;
     std::unique_ptr<W> made = create<W>();
     meet(*made);
-    made->load();
     std::get<QPointer<W>>(windows_) = made.get();
     return *made.release();
 }
@@ -97,7 +96,7 @@ W& WindowOwner::window() {
 template <typename W>
 W* WindowOwner::ifOpen() const {
     W* window = std::get<QPointer<W>>(windows_).data();
-    return window && !window->isUnloaded() ? window : nullptr;
+    return window && !window->isClosed() ? window : nullptr;
 }
 
 }  // namespace windows

@@ -400,7 +400,7 @@ private:
         // Each window at most once.
         std::map<std::string, int> count;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* form = qobject_cast<platform::LayoutWindow*>(w); form && !form->isUnloaded()) ++count[form->metaObject()->className()];
+            if (auto* form = qobject_cast<platform::LayoutWindow*>(w); form && !form->isClosed()) ++count[form->metaObject()->className()];
         for (const auto& [name, n] : count)
             if (n > 1) Violation(name + " exists " + std::to_string(n) + " times");
 

@@ -494,7 +494,7 @@ TEST(AccessibilityBadInput, PressingAButtonOfAClosingWindowDoesNothing) {
     Program program;
     auto& help = static_cast<windows::HelpWindow&>(open(program, "Form4"));
     QAccessibleInterface& link = Accessible(help.onlineTermsLink);
-    help.unload();  // hidden at once, destroyed later
+    help.close();  // hidden at once, deleted later
     const std::string before = Snapshot(program);
     link.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
@@ -508,7 +508,7 @@ TEST(AccessibilityBadInput, APressQueuedBeforeTheWindowIsDestroyedIsDropped) {
     QAccessibleInterface& close = Accessible(terms.closeButton);
     const QAccessible::Id id = QAccessible::uniqueId(&close);
     close.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    terms.unload();
+    terms.close();
     destroyUnloaded();  // the window and its interfaces go first
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     EXPECT_EQ(program.owner.ifOpen<windows::TermsWindow>(), nullptr);

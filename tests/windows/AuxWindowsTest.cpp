@@ -262,34 +262,13 @@ TEST(TermsWindow, OpensScrolledToTheTopEveryTime) {
     EXPECT_GT(bar->maximum(), 0);  // 37 lines need the scroll bar
     EXPECT_EQ(bar->value(), 0);
     bar->setValue(bar->maximum());
+    terms->disclaimerBox.plainTextEdit()->moveCursor(QTextCursor::End);
     click(terms->closeButton);
     destroyUnloaded();
     terms = &program.owner.window<windows::TermsWindow>();
     terms->present();
     EXPECT_EQ(terms->disclaimerBox.plainTextEdit()->verticalScrollBar()->value(), 0);
-}
-
-// Whatever the box's state before the load, the load brings its view and its
-// caret back to the first line.
-TEST(TermsWindow, LoadPutsTheDisclaimerBoxAtItsFirstLine) {
-    const std::pair<const char*, std::function<void(QPlainTextEdit&)>> before[] = {
-        {"caret at the end", [](QPlainTextEdit& box) { box.moveCursor(QTextCursor::End); }},
-        {"scrolled by the bar", [](QPlainTextEdit& box) {
-             box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
-         }},
-    };
-    for (const auto& [name, move] : before) {
-        SCOPED_TRACE(name);
-        Program program;
-        windows::TermsWindow terms;
-        QPlainTextEdit& box = *terms.disclaimerBox.plainTextEdit();
-        terms.show();
-        move(box);
-        ASSERT_GT(box.verticalScrollBar()->value(), 0);
-        terms.load();
-        EXPECT_EQ(box.verticalScrollBar()->value(), 0);
-        EXPECT_EQ(box.textCursor().position(), 0);
-    }
+    EXPECT_EQ(terms->disclaimerBox.plainTextEdit()->textCursor().position(), 0);
 }
 
 TEST(WhoWeAreWindow, ClosingLeavesTheOtherWindowsAsTheyWere) {

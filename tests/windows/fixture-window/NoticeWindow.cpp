@@ -5,7 +5,7 @@
 namespace windows {
 
 NoticeWindow::NoticeWindow() : BorderlessWindow(layouts::form6Layout()), closeButton(pictureButton("Image1")) {
-    connect(&closeButton, &platform::PictureButton::clicked, this, &NoticeWindow::unload);
+    connect(&closeButton, &platform::PictureButton::clicked, this, &QWidget::close);
     bindKey(Qt::Key_Escape, closeButton);
 }
 
