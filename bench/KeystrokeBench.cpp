@@ -16,8 +16,8 @@ namespace {
 void RunKeystroke(benchmark::State& state, const QString& text) {
     const platform::ListSearch& search = testing_support::HeadwordSearch();
     for (auto _ : state) {
-        const std::int16_t index = search.findListIndex(text);
-        auto displays = core::selectionLookup(index);
+        const int row = search.find(text);
+        auto displays = core::selectionLookup(row);
         benchmark::DoNotOptimize(displays);
     }
 }

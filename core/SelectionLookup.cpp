@@ -4,10 +4,9 @@
 
 namespace core {
 
-Displays selectionLookup(std::int16_t listIndex) noexcept {
-    const auto widened = static_cast<std::uint32_t>(static_cast<std::int32_t>(listIndex));
-    if (widened > kEntryCount - 1) return {};
-    const Entry& entry = entryAt(widened);
+Displays selectionLookup(int row) noexcept {
+    if (row < 0 || static_cast<std::size_t>(row) >= kEntryCount) return {};
+    const Entry& entry = entryAt(static_cast<std::size_t>(row));
     return {entry.meaning, entry.origin};
 }
 

@@ -147,7 +147,7 @@ void ListBox::selectRow(int row) {
     emit rowChosen(currentRow());
 }
 
-int ListBox::findPrefix(QStringView text) const { return search_.findListIndex(text); }
+int ListBox::findPrefix(QStringView text) const { return search_.find(text); }
 
 void ListBox::mouseMoveEvent(QMouseEvent* event) {
     QListWidget::mouseMoveEvent(event);

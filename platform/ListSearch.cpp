@@ -5,7 +5,6 @@
 #include "platform/UnicodeText.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace platform {
 namespace {
@@ -39,12 +38,6 @@ void ListSearch::add(std::string_view glyphCodes) {
 int ListSearch::find(QStringView text) const {
     if (text.isEmpty()) return -1;
     return isUnicodeSearch(text) ? findUnicode(text) : findGlyphCodes(text);
-}
-
-std::int16_t ListSearch::findListIndex(QStringView text) const {
-    const int found = find(text);
-    return found <= std::numeric_limits<std::int16_t>::max() ? static_cast<std::int16_t>(found)
-                                                             : std::int16_t{-1};
 }
 
 int ListSearch::findGlyphCodes(QStringView text) const {

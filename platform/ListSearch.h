@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +31,6 @@ public:
     // matches nothing if it holds other characters (emoji, Latin beyond
     // Windows-1252); Unicode text matches on the Unicode form.
     int find(QStringView text) const;
-
-    // The same answer as a list's 16-bit index: -1 or a row.
-    std::int16_t findListIndex(QStringView text) const;
 
 private:
     int findGlyphCodes(QStringView text) const;

@@ -1,6 +1,7 @@
 #include "windows/KeyboardWindow.h"
 
 #include "layouts/WindowLayouts.h"
+#include "platform/GlyphText.h"
 
 #include <stdexcept>
 #include <string>
@@ -17,8 +18,8 @@ KeyboardWindow::KeyboardWindow()
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     for (platform::PictureButton* key : letterKeys) {
-        const QByteArray code(key->glyphCode().data(), static_cast<qsizetype>(key->glyphCode().size()));
-        connect(key, &platform::PictureButton::clicked, this, [this, code] { emit letterTyped(code); });
+        const QString letter = platform::glyphText(key->glyphCode());
+        connect(key, &platform::PictureButton::clicked, this, [this, letter] { emit letterTyped(letter); });
     }
     connect(&clearKey, &platform::PictureButton::clicked, this, &KeyboardWindow::cleared);
     connect(&closeButton, &platform::PictureButton::clicked, this, &QWidget::close);

@@ -5,7 +5,7 @@
 
 #include "frame/BorderlessWindow.h"
 
-#include <QByteArray>
+#include <QString>
 
 #include <string_view>
 #include <vector>
@@ -26,7 +26,8 @@ public:
     platform::PictureButton& letterKey(std::string_view glyphCode) const;
 
 signals:
-    void letterTyped(const QByteArray& glyphCode);
+    // The key's glyph code as the search box holds it (platform::glyphText).
+    void letterTyped(const QString& glyphText);
     void cleared();
 
 private:

@@ -55,9 +55,8 @@ MainWindow::MainWindow()
         wordList.addGlyphItem(core::headword(position));
 }
 
-// The word table is looked up by a 16-bit row, as the list's rows count.
 void MainWindow::showEntry(int row) {
-    const core::Displays shown = core::selectionLookup(static_cast<std::int16_t>(row));
+    const core::Displays shown = core::selectionLookup(row);
     meaningBox.setText(platform::glyphText(shown.meaning));
     originLabel.setText(platform::glyphText(shown.origin));
 }
@@ -100,9 +99,7 @@ QString MainWindow::meaning() const { return meaningBox.text(); }
 
 void MainWindow::openMagnifier() { emit magnifierWanted(meaningBox.text(), originLabel.text()); }
 
-void MainWindow::typeIntoSearch(const QByteArray& glyphCode) {
-    searchBox.replaceSelection(platform::glyphText(std::string_view(glyphCode.constData(), static_cast<std::size_t>(glyphCode.size()))));
-}
+void MainWindow::typeIntoSearch(const QString& glyphText) { searchBox.replaceSelection(glyphText); }
 
 void MainWindow::clearSearch() { searchBox.setText(QString()); }
 

@@ -4,7 +4,7 @@
 
 #include "frame/BorderlessWindow.h"
 
-#include <QByteArray>
+#include <QString>
 
 #include <array>
 
@@ -36,7 +36,7 @@ public slots:
     // The on-screen keyboard's letter keys and clear key. The search box
     // changes without taking the keyboard focus, and its change handling
     // runs the search.
-    void typeIntoSearch(const QByteArray& glyphCode);
+    void typeIntoSearch(const QString& glyphText);
     void clearSearch();
 
 public:

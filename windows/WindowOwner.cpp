@@ -100,7 +100,7 @@ void WindowOwner::meet(MainWindow& main) {
 void WindowOwner::meet(KeyboardWindow& keyboard) {
     meet(static_cast<frame::BorderlessWindow&>(keyboard));
     connect(&keyboard, &KeyboardWindow::letterTyped, this,
-            [this](const QByteArray& glyphCode) { window<MainWindow>().typeIntoSearch(glyphCode); });
+            [this](const QString& glyphText) { window<MainWindow>().typeIntoSearch(glyphText); });
     connect(&keyboard, &KeyboardWindow::cleared, this, [this] { window<MainWindow>().clearSearch(); });
 }
 

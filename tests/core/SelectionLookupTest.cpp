@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <limits>
 
 using namespace core;
 
-class LookupOutsideTable : public testing::TestWithParam<std::int16_t> {};
+class LookupOutsideTable : public testing::TestWithParam<int> {};
 
 TEST_P(LookupOutsideTable, GivesEmptyMeaningAndOrigin) {
     const Displays d = selectionLookup(GetParam());
@@ -16,11 +16,11 @@ TEST_P(LookupOutsideTable, GivesEmptyMeaningAndOrigin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, LookupOutsideTable,
-                         testing::Values(std::int16_t{-1}, std::int16_t{-2}, std::int16_t{-32768},
-                                         std::int16_t{66}, std::int16_t{67}, std::int16_t{32767}));
+                         testing::Values(-1, -2, std::numeric_limits<int>::min(), 66, 67,
+                                         std::numeric_limits<int>::max()));
 
 TEST(SelectionLookup, EveryRowGivesItsOwnEntry) {
-    for (std::int16_t p = 0; p <= 65; ++p) {
+    for (int p = 0; p <= 65; ++p) {
         const Displays d = selectionLookup(p);
         EXPECT_EQ(d.meaning, meaning(p)) << p;
         EXPECT_EQ(d.origin, origin(p)) << p;

@@ -50,7 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<QString>& forms = Forms();
     const int found = search.find(text);
     Check(found >= -1 && found < static_cast<int>(forms.size()));
-    Check(search.findListIndex(text) == found);
     if (!platform::isUnicodeSearch(text)) return 0;
 
     const QString wanted = platform::unicodeSearchForm(text);

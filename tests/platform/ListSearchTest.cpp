@@ -30,9 +30,9 @@ inline void PrintTo(const KeystrokeCase& c, std::ostream* out) { *out << c.label
 class Keystroke : public testing::TestWithParam<KeystrokeCase> {};
 
 TEST_P(Keystroke, SelectsTheRowAndShowsItsEntry) {
-    const std::int16_t index = HeadwordSearch().findListIndex(GetParam().text);
-    EXPECT_EQ(index, GetParam().row);
-    const core::Displays displays = core::selectionLookup(index);
+    const int row = HeadwordSearch().find(GetParam().text);
+    EXPECT_EQ(row, GetParam().row);
+    const core::Displays displays = core::selectionLookup(row);
     if (GetParam().row < 0) {
         EXPECT_TRUE(displays.meaning.empty());
         EXPECT_TRUE(displays.origin.empty());

@@ -413,7 +413,7 @@ private:
                 Violation("selected row " + std::to_string(row) + ", the list search says " + std::to_string(answer) +
                           " for \"" + main->searchBox.text().left(40).toStdString() + "\" (last input: " + lastKind_ + ")");
         }
-        const core::Displays shown = core::selectionLookup(static_cast<std::int16_t>(row));
+        const core::Displays shown = core::selectionLookup(row);
         if (main->meaningBox.text() != platform::glyphText(shown.meaning)) Violation("the meaning is not row " + std::to_string(row) + "'s");
         if (main->originLabel.text() != platform::glyphText(shown.origin)) Violation("the origin is not row " + std::to_string(row) + "'s");
 
