@@ -3,9 +3,6 @@
 #include "layouts/WindowLayouts.h"
 #include "platform/GlyphText.h"
 
-#include <stdexcept>
-#include <string>
-
 namespace windows {
 
 KeyboardWindow::KeyboardWindow()
@@ -32,12 +29,6 @@ std::vector<platform::PictureButton*> KeyboardWindow::bindLetterKeys() const {
     for (const auto& entry : layout().controls)
         if (entry.kind == layouts::ControlKind::Image && !entry.glyphCode.empty()) keys.push_back(&pictureButton(entry.name));
     return keys;
-}
-
-platform::PictureButton& KeyboardWindow::letterKey(std::string_view glyphCode) const {
-    for (platform::PictureButton* key : letterKeys)
-        if (key->glyphCode() == glyphCode) return *key;
-    throw std::logic_error("no key types " + std::string(glyphCode));
 }
 
 }  // namespace windows

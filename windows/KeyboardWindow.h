@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#include <string_view>
 #include <vector>
 
 namespace windows {
@@ -21,9 +20,6 @@ public:
     const std::vector<platform::PictureButton*> letterKeys;  // in layout order; each knows its glyph code
     platform::PictureButton& clearKey;
     platform::PictureButton& closeButton;
-
-    // The letter key that types `glyphCode`; std::logic_error if none does.
-    platform::PictureButton& letterKey(std::string_view glyphCode) const;
 
 signals:
     // The key's glyph code as the search box holds it (platform::glyphText).

@@ -167,8 +167,8 @@ TEST(Accessibility, ControlsHaveTheirRoleAndName) {
 TEST(Accessibility, LetterKeysAreNamedByTheirBengaliLetterEachOnce) {
     Program program;
     auto& keys = static_cast<windows::KeyboardWindow&>(open(program, "Form2"));
-    EXPECT_EQ(Accessible(keys.letterKey("A")).text(QAccessible::Name), QStringLiteral("অ"));
-    EXPECT_EQ(Accessible(keys.letterKey("b")).text(QAccessible::Name), QStringLiteral("ন"));
+    EXPECT_EQ(Accessible(LetterKey(keys, "A")).text(QAccessible::Name), QStringLiteral("অ"));
+    EXPECT_EQ(Accessible(LetterKey(keys, "b")).text(QAccessible::Name), QStringLiteral("ন"));
     std::vector<QString> names;
     for (auto* key : Buttons(keys)) names.push_back(Accessible(*key).text(QAccessible::Name));
     std::sort(names.begin(), names.end());
@@ -403,8 +403,8 @@ TEST(KeyboardFocus, MouseClicksNeverMoveTheFocus) {
     windows::KeyboardWindow& keys = program.owner.window<windows::KeyboardWindow>();
     keys.present();
     QWidget* keyFocus = keys.focusWidget();  // its first key
-    click(keys.letterKey("b"));
-    click(keys.letterKey("A"));
+    click(LetterKey(keys, "b"));
+    click(LetterKey(keys, "A"));
     EXPECT_EQ(keys.focusWidget(), keyFocus);
     EXPECT_EQ(main.focusWidget(), search);
     EXPECT_EQ(main.searchBox.text(), QStringLiteral("KibA"));  // the keys still write into it
@@ -458,7 +458,7 @@ TEST(KeyboardKeys, AHeldKeyPressesOnce) {
     Program program;
     open(program, "Form1");
     auto& keys = static_cast<windows::KeyboardWindow&>(open(program, "Form2"));
-    QAbstractButton& key = keys.letterKey("A");
+    QAbstractButton& key = LetterKey(keys, "A");
     key.setFocus(Qt::TabFocusReason);
     for (const Qt::Key held : {Qt::Key_Space, Qt::Key_Return}) {
         const QString text = held == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
@@ -519,8 +519,8 @@ TEST(AccessibilityBadInput, AKeyPressedWithoutTheMainWindowLoadsItLikeAClick) {
     Program pressed, clicked;
     pressed.owner.window<windows::KeyboardWindow>().present();
     clicked.owner.window<windows::KeyboardWindow>().present();
-    PressByAction(pressed.owner.window<windows::KeyboardWindow>().letterKey("A"));
-    click(clicked.owner.window<windows::KeyboardWindow>().letterKey("A"));
+    PressByAction(LetterKey(pressed.owner.window<windows::KeyboardWindow>(), "A"));
+    click(LetterKey(clicked.owner.window<windows::KeyboardWindow>(), "A"));
     EXPECT_EQ(Snapshot(pressed), Snapshot(clicked));
     EXPECT_EQ(pressed.owner.window<windows::MainWindow>().searchBox.text(), QStringLiteral("A"));
 }
@@ -528,7 +528,7 @@ TEST(AccessibilityBadInput, AKeyPressedWithoutTheMainWindowLoadsItLikeAClick) {
 TEST(AccessibilityBadInput, RepeatedPressesEachCountOnceWhileTheWindowIsThere) {
     Program program;
     auto& keys = static_cast<windows::KeyboardWindow&>(open(program, "Form2"));
-    for (int i = 0; i < 5; ++i) PressByAction(keys.letterKey("A"));
+    for (int i = 0; i < 5; ++i) PressByAction(LetterKey(keys, "A"));
     EXPECT_EQ(program.owner.window<windows::MainWindow>().searchBox.text(), QStringLiteral("KiAAAAA"));
 
     auto& exit = static_cast<windows::ExitWindow&>(open(program, "Form9"));

@@ -37,7 +37,7 @@ struct KeyboardRun {
         main.present();
         keyboard.present();
     }
-    void type(const char* glyphCode) { click(keyboard.letterKey(glyphCode)); }
+    void type(const char* glyphCode) { click(LetterKey(keyboard, glyphCode)); }
 };
 
 }  // namespace
@@ -137,7 +137,7 @@ TEST(Keyboard, AKeyLoadsTheMainWindowWithoutShowingIt) {
     Program program;
     windows::KeyboardWindow& keyboard = program.owner.window<windows::KeyboardWindow>();
     keyboard.present();
-    click(keyboard.letterKey("A"));
+    click(LetterKey(keyboard, "A"));
     ASSERT_TRUE(program.owner.ifOpen<windows::MainWindow>());
     EXPECT_FALSE(program.owner.window<windows::MainWindow>().isVisible());
     EXPECT_EQ(program.owner.window<windows::MainWindow>().searchBox.text(), "A");
@@ -153,8 +153,8 @@ TEST(Keyboard, AReopenedKeyboardTypesIntoTheSearchBoxOnce) {
     destroyUnloaded();
     windows::KeyboardWindow& again = run.program.owner.window<windows::KeyboardWindow>();
     again.present();
-    click(again.letterKey("j"));
-    click(again.letterKey("j"));
+    click(LetterKey(again, "j"));
+    click(LetterKey(again, "j"));
     EXPECT_EQ(run.main.searchBox.text(), QStringLiteral("Kjj"));
     click(again.clearKey);
     EXPECT_TRUE(run.main.searchBox.text().isEmpty());
@@ -175,7 +175,7 @@ TEST(Keyboard, ToolTipsOnlyOnClearAndClose) {
     windows::KeyboardWindow& keyboard = program.owner.window<windows::KeyboardWindow>();
     EXPECT_EQ(keyboard.clearKey.toolTip(), "Delate ");
     EXPECT_EQ(keyboard.closeButton.toolTip(), "Close");
-    EXPECT_TRUE(keyboard.letterKey("K").toolTip().isEmpty());
+    EXPECT_TRUE(LetterKey(keyboard, "K").toolTip().isEmpty());
 }
 
 TEST(HelpWindow, LinksHandTheirAddressToTheDesktopEachClick) {

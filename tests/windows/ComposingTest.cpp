@@ -90,7 +90,7 @@ TEST(Composing, TheKeyboardWindowCommitsTheCompositionBeforeItsLetterAndNeverTak
     keys.present();
     EXPECT_EQ(QApplication::activeWindow(), &main);
     Compose(main, QStringLiteral("K"));
-    click(keys.letterKey("i"));
+    click(LetterKey(keys, "i"));
     EXPECT_EQ(main.searchBox.text(), QStringLiteral("Ki"));
     EXPECT_EQ(main.searchBox.composedText(), QStringLiteral("Ki"));
     EXPECT_EQ(main.wordList.currentRow(), expected);

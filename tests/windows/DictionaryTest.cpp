@@ -386,7 +386,7 @@ TEST(MainWindow, OnScreenKeysAfterUnicodeTypingSearchTheWholeText) {
     windows::MainWindow& main = StartUp(program);
     Type(*main.searchBox.lineEdit(), u"অ"_s);
     ExpectShows(main, 0);
-    click(program.owner.window<windows::KeyboardWindow>().letterKey("P"));  // the key for cha
+    click(LetterKey(program.owner.window<windows::KeyboardWindow>(), "P"));  // the key for cha
     EXPECT_EQ(main.searchBox.text(), u"অP"_s);
     ExpectShows(main, 1);
 }

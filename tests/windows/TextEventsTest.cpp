@@ -153,7 +153,7 @@ TEST(TextEvents, EveryEditOfTheSearchBoxIsToldAsTheUnicodeCharactersItChanged) {
          },
          {"remove 0 কল", "insert 0 অ", "caret 1", "select -1 -1"}},
         {"a key of the keyboard window", "Kj", 1,
-         [](Program& program, QLineEdit&) { click(program.owner.window<windows::KeyboardWindow>().letterKey("A")); },
+         [](Program& program, QLineEdit&) { click(LetterKey(program.owner.window<windows::KeyboardWindow>(), "A")); },
          {"insert 1 অ", "caret 2"}},
         {"the keyboard window's clear key", "Kj", 1,
          [](Program& program, QLineEdit&) { click(program.owner.window<windows::KeyboardWindow>().clearKey); },

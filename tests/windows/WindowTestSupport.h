@@ -3,6 +3,7 @@
 
 #include "platform/LayoutWindow.h"
 #include "platform/LinkOpener.h"
+#include "platform/PictureButton.h"
 #include "windows/WindowOwner.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Readable failure messages for Qt strings and points.
@@ -49,6 +51,14 @@ T& Control(QWidget& window, const char* key) {
     T* control = window.findChild<T*>(QString::fromLatin1(key), Qt::FindDirectChildrenOnly);
     if (!control) throw std::logic_error("window " + window.objectName().toStdString() + " has no control " + key);
     return *control;
+}
+
+// The on-screen keyboard's key that types `glyphCode`, found among the
+// window's buttons as any Qt code finds a child.
+inline platform::PictureButton& LetterKey(QWidget& keyboard, std::string_view glyphCode) {
+    for (auto* key : keyboard.findChildren<platform::PictureButton*>(Qt::FindDirectChildrenOnly))
+        if (key->glyphCode() == glyphCode) return *key;
+    throw std::logic_error("no key types " + std::string(glyphCode));
 }
 
 inline void click(QWidget& widget, QPoint at = {}) {
