@@ -16,8 +16,6 @@ public:
 
     int interval() const { return timer_.interval(); }
     bool isActive() const { return timer_.isActive(); }
-    // Runs the tick now, as if the interval had passed (tests use this).
-    void fire() { emit timeout(); }
 
 signals:
     void timeout();

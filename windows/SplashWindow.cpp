@@ -19,9 +19,9 @@ constexpr int kFontReadLeadMs = 500;
 }  // namespace
 
 SplashWindow::SplashWindow()
-    : BorderlessWindow(layouts::form7Layout()), giveWayTimer(timer("Timer1")) {
-    connect(&giveWayTimer, &platform::Timer::timeout, this, &SplashWindow::giveWayToMainWindow);
-    QTimer::singleShot(std::max(0, giveWayTimer.interval() - kFontReadLeadMs), Qt::PreciseTimer, this,
+    : BorderlessWindow(layouts::form7Layout()), giveWayTimer_(timer("Timer1")) {
+    connect(&giveWayTimer_, &platform::Timer::timeout, this, &SplashWindow::giveWayToMainWindow);
+    QTimer::singleShot(std::max(0, giveWayTimer_.interval() - kFontReadLeadMs), Qt::PreciseTimer, this,
                        [] { registerProgramFonts(); });
 }
 

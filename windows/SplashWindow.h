@@ -11,9 +11,6 @@ class SplashWindow : public frame::BorderlessWindow {
 public:
     SplashWindow();
 
-    // The timer whose first tick ends the splash.
-    platform::Timer& giveWayTimer;
-
 protected:
     // The splash cannot be moved or closed by the user: it closes itself.
     void onBackgroundPress(Qt::MouseButton, Qt::KeyboardModifiers, int, int) override {}
@@ -26,6 +23,8 @@ signals:
 private:
     void giveWayToMainWindow();
 
+    // The timer whose first tick ends the splash.
+    platform::Timer& giveWayTimer_;
     bool timeUp_ = false;
 };
 

@@ -34,7 +34,7 @@ namespace {
 // The main window as the splash leaves it.
 windows::MainWindow& StartUp(Program& program) {
     program.owner.window<windows::SplashWindow>().present();
-    program.owner.window<windows::SplashWindow>().giveWayTimer.fire();
+    emit SplashTimer(program.owner.window<windows::SplashWindow>()).timeout();
     return program.owner.window<windows::MainWindow>();
 }
 
@@ -53,8 +53,8 @@ TEST(StartUp, SplashGivesWayToTheMainWindowOnce) {
     Program program;
     windows::SplashWindow& splash = program.owner.window<windows::SplashWindow>();
     splash.present();
-    EXPECT_EQ(splash.giveWayTimer.interval(), 4000);
-    EXPECT_TRUE(splash.giveWayTimer.isActive());
+    EXPECT_EQ(SplashTimer(splash).interval(), 4000);
+    EXPECT_TRUE(SplashTimer(splash).isActive());
     EXPECT_FALSE(program.owner.ifOpen<windows::MainWindow>());
 
     // When the main window first shows, the splash is already gone.
@@ -68,7 +68,7 @@ TEST(StartUp, SplashGivesWayToTheMainWindowOnce) {
     } watch;
     watch.onShow = [&] { splashGoneWhenMainShown = !program.owner.ifOpen<windows::SplashWindow>(); };
     qApp->installEventFilter(&watch);
-    splash.giveWayTimer.fire();
+    emit SplashTimer(splash).timeout();
     qApp->removeEventFilter(&watch);
 
     EXPECT_TRUE(splashGoneWhenMainShown);

@@ -19,6 +19,7 @@
 #include <memory>
 
 using testing_support::Program;
+using testing_support::SplashTimer;
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST(MainWindow, FocusOnTheListSelectsNoRow) {
     for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::ActiveWindowFocusReason}) {
         Program program;
         program.owner.window<windows::SplashWindow>().present();
-        program.owner.window<windows::SplashWindow>().giveWayTimer.fire();
+        emit SplashTimer(program.owner.window<windows::SplashWindow>()).timeout();
         windows::MainWindow& main = program.owner.window<windows::MainWindow>();
         activate(main);
         testing_support::Type(*main.searchBox.lineEdit(), QStringLiteral("zzz"));  // no headword begins so
@@ -72,7 +73,7 @@ TEST(MainWindow, TheSearchedRowShowsWithoutTheFocus) {
         ASSERT_TRUE(style) << name;
         Program program;
         program.owner.window<windows::SplashWindow>().present();
-        program.owner.window<windows::SplashWindow>().giveWayTimer.fire();
+        emit SplashTimer(program.owner.window<windows::SplashWindow>()).timeout();
         windows::MainWindow& main = program.owner.window<windows::MainWindow>();
         main.wordList.setStyle(style.get());
         // An unfocused selection as Windows' own palette gives it: the pale grey of a window.

@@ -4,6 +4,7 @@
 #include "platform/LayoutWindow.h"
 #include "platform/LinkOpener.h"
 #include "platform/PictureButton.h"
+#include "platform/Timer.h"
 #include "windows/WindowOwner.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,9 @@ inline platform::PictureButton& LetterKey(QWidget& keyboard, std::string_view gl
         if (key->glyphCode() == glyphCode) return *key;
     throw std::logic_error("no key types " + std::string(glyphCode));
 }
+
+// The splash's timer (its layout's Timer1), whose tick a test gives at once.
+inline platform::Timer& SplashTimer(QWidget& splash) { return Control<platform::Timer>(splash, "Timer1"); }
 
 inline void click(QWidget& widget, QPoint at = {}) {
     if (at.isNull()) at = widget.rect().center();

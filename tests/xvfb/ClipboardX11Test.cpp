@@ -4,6 +4,7 @@
 #include "core/WordTable.h"
 #include "platform/GlyphClipboard.h"
 #include "platform/GlyphText.h"
+#include "platform/Timer.h"
 #include "windows/MainWindow.h"
 #include "windows/SplashWindow.h"
 #include "windows/WindowOwner.h"
@@ -39,7 +40,8 @@ struct Program {
 
     static windows::MainWindow& StartUp(windows::WindowOwner& owner) {
         owner.window<windows::SplashWindow>().present();
-        owner.window<windows::SplashWindow>().giveWayTimer.fire();
+        // The splash's timer ticks at once.
+        emit owner.window<windows::SplashWindow>().findChild<platform::Timer*>(QStringLiteral("Timer1"))->timeout();
         return owner.window<windows::MainWindow>();
     }
 };
