@@ -89,7 +89,7 @@ class Screen:
         frames leave out (a compositor that draws its own cursor draws it
         there). It leaves the output first: a nested compositor follows the
         pointer only after it has entered its window."""
-        xdotool("mousemove", self.width + 20, self.height + 20, "mousemove", self.width - 1, self.height - 1)
+        self.grabber.move_pointer((self.width + 20, self.height + 20), (self.width - 1, self.height - 1))
 
     def shot(self):
         """A frame of the output now."""
@@ -269,27 +269,41 @@ class Session:
         time.sleep(0.3)
         sx, sy = (1 if dx > 0 else -1), (1 if dy > 0 else -1)
         step = 0
-        while step < 20 and self.at_offset(x0, y0, 0, 0):
+        while step < 50 and self.at_offset(x0, y0, 0, 0):
             step += 1
             xdotool("mousemove", px + step * sx, py + step * sy)
 
         def settled():
             first, second = self.screen.box(), self.screen.box()
             return first if first is not None and first == second else None
+        # How far the window is behind the pointer once the creep is over:
+        # the most it may lag. Two frames can agree while a busy compositor
+        # still has the creep's last motions to take, so the window may catch
+        # up on them later, never fall further behind.
         box = self.wait("the window to settle", settled)
-        lag = (0, 0) if isinstance(box, Failure) else (step * sx - (box[0] - x0), step * sy - (box[1] - y0))
+        most = 0 if isinstance(box, Failure) else max(step - (box[0] - x0) * sx, step - (box[1] - y0) * sy)
         for i in range(1, 11):
             xdotool("mousemove", px + step * sx + (dx - step * sx) * i // 10, py + step * sy + (dy - step * sy) * i // 10)
             time.sleep(0.05)
-        failure = self.wait("the window at +%d +%d" % (dx - lag[0], dy - lag[1]),
-                            lambda: self.at_offset(x0, y0, dx - lag[0], dy - lag[1]))
+
+        def behind():
+            """How far the settled window is behind the pointer along the
+            drag, (x, y): the same in both, as the creep went diagonally, at
+            least none and at most the lag after the creep (within 2 px)."""
+            box = settled()
+            if box is None:
+                return None
+            lag = ((dx - (box[0] - x0)) * sx, (dy - (box[1] - y0)) * sy)
+            return lag if abs(lag[0] - lag[1]) <= 2 and min(lag) >= -2 and max(lag) <= most + 2 else None
+        lag = self.wait("the window at most %d px behind the pointer" % most, behind)
         xdotool("mouseup", button)
-        if isinstance(failure, Failure) or abs(lag[0]) > step or abs(lag[1]) > step:
-            return self.result(name, False, "window at %s, from %d %d, wanted %+d %+d less the %s px before the move; "
-                               "see %s" % (self.screen.box(), x0, y0, dx, dy, lag, self.screen.keep()))
+        if isinstance(lag, Failure) or most > step:
+            return self.result(name, False, "window at %s, from %d %d, wanted %+d %+d less at most %d px before the "
+                               "move (of %d); see %s" % (self.screen.box(), x0, y0, dx, dy, most, step,
+                                                          self.screen.keep()))
         # After the release the pointer moves on; the window must stay.
         xdotool("mousemove", px + dx + 60, py + dy + 40)
-        self.result(name, True, note="" if lag == (0, 0) else "the move began %s px into the drag" % (lag,))
+        self.result(name, True, note="" if max(lag) <= 0 else "the move began %d px into the drag" % max(lag))
 
     def stays(self, name, button, dx, dy):
         """A drag the desktop would not end on its button's release leaves the

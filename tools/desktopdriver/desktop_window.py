@@ -1,13 +1,13 @@
 """The desktop of mutter and kwin in the tests, drawn as their X client: one
 window of the desktop type, plain in the colour given, covering the output.
 It never takes the keyboard: its window hints refuse input, and it asks the
-X server for nothing once it is shown. It is mapped once the compositor's
-window manager takes the maps of the root's windows: a window mapped before
-that is adopted already mapped, and mutter 48 then never showed it (XWayland
-posted no frame of it) in most of its starts on a busy machine. (A toolkit's desktop window claims the
+X server for nothing once it is shown. (A toolkit's desktop window claims the
 keyboard as the pointer enters it and hands it back to the pointer's root as
 the pointer leaves, at the server's current time, which takes it from the
-window the compositor has just given it to.)
+window the compositor has just given it to.) It is mapped once the
+compositor's window manager takes the maps of the root's windows: a window
+mapped before that is adopted already mapped, and mutter 48 then never showed
+it (XWayland posted no frame of it) in most of its starts on a busy machine.
 
 Usage: desktop_window.py WIDTH HEIGHT COLOUR (#rrggbb)"""
 import sys

@@ -4,7 +4,9 @@ A check that must see a window that shows for seconds only (the splash)
 cannot wait on ImageMagick's `import`: on a busy machine it took four to six
 seconds for one frame of a 2800x2000 output, so that a splash came and went
 between two frames. Here libX11's XGetImage copies the pixels in C, and the
-box of what is not desktop is found by byte operations over the frame."""
+box of what is not desktop is found by byte operations over the frame; the
+pointer is moved out of the way through XTest on the same connection, where
+xdotool started a process for each move."""
 import ctypes
 import ctypes.util
 import subprocess
@@ -28,6 +30,9 @@ _x11.XGetImage.restype = ctypes.POINTER(_XImage)
 _x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                            ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
 _x11.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+_x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+_xtest = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+_xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
 # An X error (a grab outside the screen) makes XGetImage return nothing, which
 # grab() reports, rather than Xlib's default handler ending the process.
 _IGNORE_ERRORS = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, event: 0)
@@ -102,6 +107,13 @@ class Grabber:
             return Frame(pixels, width, height)
         finally:
             _x11.XDestroyImage(image)
+
+    def move_pointer(self, *places):
+        """Moves the pointer to each (x, y) of PLACES in turn, as a mouse
+        would, once the X server has them all."""
+        for x, y in places:
+            _xtest.XTestFakeMotionEvent(self._display, -1, x, y, 0)
+        _x11.XSync(self._display, 0)
 
     def close(self):
         if self._display:
