@@ -26,6 +26,9 @@ _x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
 _x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
 _x11.XDefaultRootWindow.restype = ctypes.c_ulong
 _x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+for _size in (_x11.XDisplayWidth, _x11.XDisplayHeight):
+    _size.argtypes = [ctypes.c_void_p, ctypes.c_int]
+_x11.XDefaultScreen.argtypes = [ctypes.c_void_p]
 _x11.XGetImage.restype = ctypes.POINTER(_XImage)
 _x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                            ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
@@ -40,8 +43,9 @@ _x11.XSetErrorHandler(_IGNORE_ERRORS)
 
 
 class Frame:
-    """One grab of the top-left WIDTH x HEIGHT of the screen: 4 bytes a
-    pixel, blue, green, red and one unused, row after row."""
+    """One grab of the top-left WIDTH x HEIGHT of the screen (no more than
+    the screen has): 4 bytes a pixel, blue, green, red and one unused, row
+    after row."""
 
     def __init__(self, pixels, width, height):
         self.pixels, self.width, self.height = pixels, width, height
@@ -92,6 +96,9 @@ class Grabber:
         self._root = _x11.XDefaultRootWindow(self._display)
 
     def grab(self, width, height):
+        screen = _x11.XDefaultScreen(self._display)
+        width = min(width, _x11.XDisplayWidth(self._display, screen))
+        height = min(height, _x11.XDisplayHeight(self._display, screen))
         image = _x11.XGetImage(self._display, self._root, 0, 0, width, height, _ALL_PLANES, _Z_PIXMAP)
         if not image:
             raise OSError("XGetImage gave nothing for %dx%d" % (width, height))
