@@ -9,6 +9,7 @@ pointer is moved out of the way through XTest on the same connection, where
 xdotool started a process for each move."""
 import ctypes
 import ctypes.util
+import os
 import subprocess
 
 
@@ -92,7 +93,7 @@ class Grabber:
     def __init__(self, display=None):
         self._display = _x11.XOpenDisplay(display.encode() if display else None)
         if not self._display:
-            raise OSError("cannot open the X display %s" % (display or "$DISPLAY"))
+            raise OSError("cannot open the X display %s" % (display or os.environ.get("DISPLAY", "(DISPLAY unset)")))
         self._root = _x11.XDefaultRootWindow(self._display)
 
     def grab(self, width, height):
@@ -123,7 +124,7 @@ class Grabber:
         _x11.XSync(self._display, 0)
 
     def close(self):
-        if self._display:
+        if getattr(self, "_display", None):  # none when the display could not be opened
             _x11.XCloseDisplay(self._display)
             self._display = None
 
