@@ -93,7 +93,7 @@ class Compositor:
                 for command in (["xwininfo", "-root", "-tree"], ["xprop", "-root"]):
                     subprocess.run(["timeout", "10", *command, "-display", self.app_display], env=self.environment(),
                                    stdout=windows, stderr=subprocess.STDOUT)
-        Grabber().grab(self.width, self.height).save(os.path.join(self.evidence, "%s-start.png" % self.name))
+        self._frame().save(os.path.join(self.evidence, "%s-start.png" % self.name))
         return " (its log and screen: %s)" % self.evidence
 
     def _start_weston(self):
@@ -233,11 +233,15 @@ class Compositor:
         window = dict(line.split("=", 1) for line in location.split())["WINDOW"]
         subprocess.run(["xdotool", "windowfocus", window], check=True)
 
-    def share_of_desktop(self):
-        """The share of the output's pixels that show the plain desktop."""
+    def _frame(self):
+        """A frame of the output, on one connection to the display it is shown on."""
         if self.grabber is None:
             self.grabber = Grabber()
-        return self.grabber.grab(self.width, self.height).share(MAGENTA)
+        return self.grabber.grab(self.width, self.height)
+
+    def share_of_desktop(self):
+        """The share of the output's pixels that show the plain desktop."""
+        return self._frame().share(MAGENTA)
 
     def environment(self, **changes):
         """The environment of a program on this desktop: its Wayland socket

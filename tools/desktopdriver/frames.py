@@ -1,4 +1,4 @@
-"""Frames of an X display's screen, grabbed in a few milliseconds.
+"""Frames of an X display's screen, grabbed in tens of milliseconds.
 
 A check that must see a window that shows for seconds only (the splash)
 cannot wait on ImageMagick's `import`: on a busy machine it took four to six
@@ -37,8 +37,8 @@ _x11.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
 _x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 _xtest = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
 _xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
-# An X error (a grab outside the screen) makes XGetImage return nothing, which
-# grab() reports, rather than Xlib's default handler ending the process.
+# An X error makes XGetImage return nothing, which grab() reports, rather than
+# Xlib's default handler ending the process.
 _IGNORE_ERRORS = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, event: 0)
 _x11.XSetErrorHandler(_IGNORE_ERRORS)
 
