@@ -22,10 +22,12 @@ import shutil
 import subprocess
 import sys
 import time
+from contextlib import closing
 
 from desktopdriver import Desktop, Failure, child, has_state, wait_for, window_titles
 from desktopdriver.accessible import role
 from desktopdriver.compositor import MAGENTA, Compositor
+from desktopdriver.frames import Grabber
 
 PROGRAM, WINDOW_TABLE, REFERENCES, OUT, DESKTOP, RATIO = sys.argv[1:7]
 MODES = sys.argv[7:]
@@ -68,39 +70,42 @@ def same_image(a, b):
 
 
 class Screen:
-    """Screenshots of the desktop's output, and the windows found in them."""
+    """Frames of the desktop's output, and the windows found in them."""
 
     def __init__(self, width, height, out):
         self.width, self.height, self.out = width, height, out
+        self.grabber = Grabber()  # the X display the compositor's output is shown on
+        self.frame = None
 
     def path(self, name):
         return os.path.join(self.out, name)
 
+    def close(self):
+        """Before the display ends: Xlib ends a program whose display went first."""
+        self.grabber.close()
+
     def park(self):
         """The pointer rests in the output's bottom-right corner, which
-        screenshots leave out (a compositor that draws its own cursor draws it
+        frames leave out (a compositor that draws its own cursor draws it
         there). It leaves the output first: a nested compositor follows the
         pointer only after it has entered its window."""
-        xdotool("mousemove", self.width + 20, self.height + 20, "mousemove", self.width - 1, self.height - 1)
+        self.grabber.move_pointer((self.width + 20, self.height + 20), (self.width - 1, self.height - 1))
 
-    def shot(self, name="now.png"):
-        magick("import", "-window", "root", "-crop", "%dx%d+0+0" % (self.width - 8, self.height - 8),
-               "+repage", self.path(name))
+    def shot(self):
+        """A frame of the output now."""
+        self.frame = self.grabber.grab(self.width - 8, self.height - 8)
+        return self.frame
+
+    def keep(self, name="now.png"):
+        """The last frame, saved for whoever reads a failure: its path."""
+        if self.frame:
+            self.frame.save(self.path(name))
         return self.path(name)
 
     def box(self):
-        """(x, y, width, height) of everything that is not desktop, or None.
-        Desktop is magenta, or magenta darkened by a compositor's shadow round
-        a window: no green, red as blue. The windows' pictures have green in
-        every pixel but pure black ones."""
-        found = magick("convert", self.shot(), "-channel", "G", "-separate", "+channel", "-format", "%@", "info:")
-        try:
-            size, x, y = found.split("+")
-            w, h = size.split("x")
-            box = int(x), int(y), int(w), int(h)
-        except ValueError:
-            return None
-        return box if box[2] > 0 and box[3] > 0 else None
+        """(x, y, width, height) of everything that is not desktop in a new
+        frame, or None (frames.Frame.box)."""
+        return self.shot().box()
 
     def outline_of(self, image, outline):
         """Desktop pixels of an image as white, the rest black."""
@@ -110,9 +115,8 @@ class Screen:
                "-delete", "0-2", "-background", "white", "-compose", "multiply", "-flatten", outline)
 
     def crop(self, name, box):
-        x, y, w, h = box
-        magick("convert", self.path("now.png"), "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", self.path(name))
-        return self.path(name)
+        """BOX of the last frame, saved as NAME: its path."""
+        return self.frame.save(self.path(name), box)
 
 
 def xdotool(*arguments):
@@ -171,7 +175,7 @@ class Session:
         for name in ("splash", "main"):
             failure = self.wait("the %s's outline" % name, lambda: self.outline_is(name))
             if isinstance(failure, Failure):
-                self.result("splash-then-main", False, "%s; see %s" % (failure, self.screen.path("now.png")))
+                self.result("splash-then-main", False, "%s; see %s" % (failure, self.screen.keep()))
                 self.result("outline", False, "no window with the reference outline; see %s" %
                             self.screen.path("*-outline.png"))
                 return False
@@ -225,7 +229,8 @@ class Session:
             magick("convert", reference, "-crop", size, "+repage", *hide, expected)
             return same_image(compared, expected)
         failure = self.wait("the search's list and meaning", shows)
-        self.result("search", not isinstance(failure, Failure), "see %s" % self.screen.path("search.png"))
+        self.result("search", not isinstance(failure, Failure), "see %s and %s" % (self.screen.path("search.png"),
+                                                                                   self.screen.keep()))
 
     def search_box_focused(self):
         """Whether the main window's text that is not read only (the search
@@ -264,27 +269,41 @@ class Session:
         time.sleep(0.3)
         sx, sy = (1 if dx > 0 else -1), (1 if dy > 0 else -1)
         step = 0
-        while step < 20 and self.at_offset(x0, y0, 0, 0):
+        while step < 50 and self.at_offset(x0, y0, 0, 0):
             step += 1
             xdotool("mousemove", px + step * sx, py + step * sy)
 
         def settled():
             first, second = self.screen.box(), self.screen.box()
             return first if first is not None and first == second else None
+        # How far the window is behind the pointer once the creep is over:
+        # the most it may lag. Two frames can agree while a busy compositor
+        # still has the creep's last motions to take, so the window may catch
+        # up on them later, never fall further behind.
         box = self.wait("the window to settle", settled)
-        lag = (0, 0) if isinstance(box, Failure) else (step * sx - (box[0] - x0), step * sy - (box[1] - y0))
+        most = 0 if isinstance(box, Failure) else max(step - (box[0] - x0) * sx, step - (box[1] - y0) * sy)
         for i in range(1, 11):
             xdotool("mousemove", px + step * sx + (dx - step * sx) * i // 10, py + step * sy + (dy - step * sy) * i // 10)
             time.sleep(0.05)
-        failure = self.wait("the window at +%d +%d" % (dx - lag[0], dy - lag[1]),
-                            lambda: self.at_offset(x0, y0, dx - lag[0], dy - lag[1]))
+
+        def behind():
+            """How far the settled window is behind the pointer along the
+            drag, (x, y): the same in both, as the creep went diagonally, at
+            least none and at most the lag after the creep (within 2 px)."""
+            box = settled()
+            if box is None:
+                return None
+            lag = ((dx - (box[0] - x0)) * sx, (dy - (box[1] - y0)) * sy)
+            return lag if abs(lag[0] - lag[1]) <= 2 and min(lag) >= -2 and max(lag) <= most + 2 else None
+        lag = self.wait("the window at most %d px behind the pointer" % most, behind)
         xdotool("mouseup", button)
-        if isinstance(failure, Failure) or abs(lag[0]) > step or abs(lag[1]) > step:
-            return self.result(name, False, "window at %s, from %d %d, wanted %+d %+d less the %s px before the move" %
-                               (self.screen.box(), x0, y0, dx, dy, lag))
+        if isinstance(lag, Failure) or most > step:
+            return self.result(name, False, "window at %s, from %d %d, wanted %+d %+d less at most %d px before the "
+                               "move (of %d); see %s" % (self.screen.box(), x0, y0, dx, dy, most, step,
+                                                          self.screen.keep()))
         # After the release the pointer moves on; the window must stay.
         xdotool("mousemove", px + dx + 60, py + dy + 40)
-        self.result(name, True, note="" if lag == (0, 0) else "the move began %s px into the drag" % (lag,))
+        self.result(name, True, note="" if max(lag) <= 0 else "the move began %d px into the drag" % max(lag))
 
     def stays(self, name, button, dx, dy):
         """A drag the desktop would not end on its button's release leaves the
@@ -294,7 +313,7 @@ class Session:
                 "mousemove", px + dx + 60, py + dy + 40)
         self.screen.park()
         held = self.at_offset(x0, y0, 0, 0)
-        self.result(name, held, "window at %s, from %d %d, moved" % (self.screen.box(), x0, y0),
+        self.result(name, held, "window at %s, from %d %d, moved; see %s" % (self.screen.box(), x0, y0, self.screen.keep()),
                     note="stays, as it must here")
 
     def click_after_move_and_exit(self):
@@ -413,12 +432,12 @@ def main():
             if DESKTOP == "openbox":
                 subprocess.run(["xsetroot", "-solid", MAGENTA], check=True)
                 width, height = (int(n) for n in screen.split("x")[:2])
-                failures += Session(mode, Screen(width, height, out), os.environ, titles).run(desktop)
+                with closing(Screen(width, height, out)) as shown:
+                    failures += Session(mode, shown, os.environ, titles).run(desktop)
             else:
-                with Compositor(DESKTOP, scale) as compositor:
-                    session = Session(mode, Screen(compositor.width, compositor.height, out),
-                                      compositor.environment(), titles)
-                    failures += session.run(desktop)
+                with Compositor(DESKTOP, scale, evidence=out) as compositor, \
+                        closing(Screen(compositor.width, compositor.height, out)) as shown:
+                    failures += Session(mode, shown, compositor.environment(), titles).run(desktop)
     sys.exit(1 if failures else 0)
 
 

@@ -18,6 +18,7 @@ import shutil
 import subprocess
 import tempfile
 
+from .frames import Grabber
 from .processes import end_all, environment
 from .waiting import Failure, wait_for
 
@@ -29,13 +30,16 @@ CURRENT_DESKTOP = {"mutter": "GNOME", "kwin": "KDE"}
 class Compositor:
     WIDTH, HEIGHT = 1400, 1000  # the output at scale 1
 
-    def __init__(self, name, scale=1):
+    def __init__(self, name, scale=1, evidence=None):
+        """evidence: a folder where a compositor that fails to start leaves
+        its log and a screenshot of what it showed."""
         if name not in ("weston", "sway", "mutter", "kwin"):
             raise Failure("unknown compositor %r" % name)
-        self.name, self.scale = name, scale
+        self.name, self.scale, self.evidence = name, scale, evidence
         self.width, self.height = self.WIDTH * scale, self.HEIGHT * scale
         self.started = []
         self.xauthority = None
+        self.grabber = None
 
     # ------------------------------------------------------------ start-up
     def __enter__(self):
@@ -74,7 +78,23 @@ class Compositor:
         try:
             return wait_for(what, condition, watching=self.process)
         except Failure as failure:
-            raise Failure("%s did not start (%s): %s" % (self.name, failure, self._log_tail())) from failure
+            kept = self._keep_evidence()
+            raise Failure("%s did not start (%s): %s%s" % (self.name, failure, self._log_tail(), kept)) from failure
+
+    def _keep_evidence(self):
+        if not self.evidence:
+            return ""
+        os.makedirs(self.evidence, exist_ok=True)
+        for name in ("log", "output"):
+            if os.path.exists(self._path(name)):
+                shutil.copy(self._path(name), os.path.join(self.evidence, "%s-%s.txt" % (self.name, name)))
+        if getattr(self, "app_display", None):  # the X clients it was showing, and its window manager's mark
+            with open(os.path.join(self.evidence, "%s-x-windows.txt" % self.name), "w") as windows:
+                for command in (["xwininfo", "-root", "-tree"], ["xprop", "-root"]):
+                    subprocess.run(["timeout", "10", *command, "-display", self.app_display], env=self.environment(),
+                                   stdout=windows, stderr=subprocess.STDOUT)
+        self._frame().save(os.path.join(self.evidence, "%s-start.png" % self.name))
+        return " (its log and screen: %s)" % self.evidence
 
     def _start_weston(self):
         config = self._write("weston.ini", "[core]\nxwayland=true\nidle-time=0\n"
@@ -193,7 +213,16 @@ class Compositor:
         # and blue until its desktop client's first frame, seconds later on a
         # busy machine. Drawn: nearly all of the output is the desktop's
         # magenta (the pointer may be on it).
-        self._wait("%s's desktop drawn" % self.name, lambda: self.share_of_desktop() > 0.99)
+        shares = []
+
+        def drawn():
+            shares[:] = [self.share_of_desktop()]
+            return shares[0] > 0.99
+        try:
+            self._wait("%s's desktop drawn" % self.name, drawn)
+        except Failure as failure:
+            raise Failure("%s; the desktop's share of the output was %s" % (failure, shares or "never read")) \
+                from failure
         # The outer X server gives the keyboard to whatever window the pointer
         # is in, and the tests move the pointer out of the compositor's window
         # and back: a nested mutter that loses the keyboard so may give its
@@ -204,15 +233,15 @@ class Compositor:
         window = dict(line.split("=", 1) for line in location.split())["WINDOW"]
         subprocess.run(["xdotool", "windowfocus", window], check=True)
 
+    def _frame(self):
+        """A frame of the output, on one connection to the display it is shown on."""
+        if self.grabber is None:
+            self.grabber = Grabber()
+        return self.grabber.grab(self.width, self.height)
+
     def share_of_desktop(self):
         """The share of the output's pixels that show the plain desktop."""
-        shot = subprocess.run(["timeout", "20", "import", "-window", "root", "-crop",
-                               "%dx%d+0+0" % (self.width, self.height), "+repage", "miff:-"],
-                              capture_output=True).stdout
-        mean = subprocess.run(["convert", "-", "-fill", "white", "-opaque", MAGENTA, "-fill", "black",
-                               "+opaque", "white", "-format", "%[fx:mean]", "info:"],
-                              input=shot, capture_output=True).stdout
-        return float(mean or 0)
+        return self._frame().share(MAGENTA)
 
     def environment(self, **changes):
         """The environment of a program on this desktop: its Wayland socket
@@ -223,6 +252,8 @@ class Compositor:
                                     "XDG_CURRENT_DESKTOP": CURRENT_DESKTOP.get(self.name, self.name), **changes})
 
     def __exit__(self, *exception):
+        if self.grabber is not None:
+            self.grabber.close()
         end_all(self.started)
         shutil.rmtree(self.runtime, ignore_errors=True)
         return False

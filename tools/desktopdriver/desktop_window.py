@@ -4,13 +4,27 @@ It never takes the keyboard: its window hints refuse input, and it asks the
 X server for nothing once it is shown. (A toolkit's desktop window claims the
 keyboard as the pointer enters it and hands it back to the pointer's root as
 the pointer leaves, at the server's current time, which takes it from the
-window the compositor has just given it to.)
+window the compositor has just given it to.) It is mapped once the
+compositor's window manager takes the maps of the root's windows: a window
+mapped before that is adopted already mapped, and mutter 48 then never showed
+it (XWayland posted no frame of it) in most of its starts on a busy machine.
 
 Usage: desktop_window.py WIDTH HEIGHT COLOUR (#rrggbb)"""
 import sys
+import time
 
 from Xlib import X, Xatom, display
 from Xlib.Xutil import InputHint
+
+
+def wait_for_window_manager(shown):
+    """Until a window manager redirects the root's windows to itself (the
+    root's event masks, of all its clients, hold SubstructureRedirect): the
+    window's map is then the window manager's to do. (mutter marks the root
+    as EWMH asks, _NET_SUPPORTING_WM_CHECK, before it redirects.)"""
+    root = shown.screen().root
+    while not root.get_attributes().all_event_masks & X.SubstructureRedirectMask:
+        time.sleep(0.05)
 
 
 def main():
@@ -25,6 +39,7 @@ def main():
     window.set_wm_hints(flags=InputHint, input=0)
     window.change_property(shown.intern_atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
                            [shown.intern_atom("_NET_WM_WINDOW_TYPE_DESKTOP")])
+    wait_for_window_manager(shown)
     window.map()
     shown.flush()
     while True:  # until the compositor ends, which closes the connection
