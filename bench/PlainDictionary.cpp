@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     QLineEdit search(&window);
     search.setGeometry(bench::searchBox());
     QListWidget list(&window);
-    list.setGeometry(bench::mainWindowBox("List1"));
+    list.setGeometry(bench::wordList());
     for (std::size_t row = 0; row < core::entryCount(); ++row) list.addItem(unicode(core::headword(row)));
     QPlainTextEdit meaning(&window);
     meaning.setReadOnly(true);

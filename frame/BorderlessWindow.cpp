@@ -1,7 +1,6 @@
 #include "frame/BorderlessWindow.h"
 
 #include "platform/Screen.h"
-#include "platform/ShapeControl.h"
 #include "platform/WindowMove.h"
 #include "frame/BorderOutline.h"
 
@@ -10,15 +9,14 @@
 namespace frame {
 namespace {
 
-// The window's `shpborder` set as the outline reads it. A member of a kind
-// outside the six becomes an oval, as it is drawn.
-std::vector<BorderShape> borderShapes(const std::vector<platform::ShapeControl*>& controls) {
+// The window's `shpborder` set, the members of its layout's one control
+// array, as the outline reads them.
+std::vector<BorderShape> borderShapes(const layouts::WindowLayout& layout) {
     std::vector<BorderShape> shapes;
-    shapes.reserve(controls.size());
-    for (platform::ShapeControl* control : controls) {
-        if (drawnKind(control->shape()) != control->shape()) control->setShape(drawnKind(control->shape()));
-        shapes.push_back({control->index(), control->shape(), control->leftTwips(), control->topTwips(),
-                          control->widthTwips(), control->heightTwips()});
+    for (const layouts::ControlLayout& entry : layout.controls) {
+        if (entry.index < 0) continue;
+        shapes.push_back({entry.index, entry.shape, static_cast<float>(entry.left), static_cast<float>(entry.top),
+                          static_cast<float>(entry.width), static_cast<float>(entry.height)});
     }
     return shapes;
 }
@@ -26,7 +24,7 @@ std::vector<BorderShape> borderShapes(const std::vector<platform::ShapeControl*>
 }  // namespace
 
 BorderlessWindow::BorderlessWindow(const layouts::WindowLayout& layout) : platform::LayoutWindow(layout) {
-    setOutline(borderOutline(borderShapes(controlArray("shpborder")), platform::screenTwipsPerPixel()));
+    setOutline(borderOutline(borderShapes(layout), platform::screenTwipsPerPixel()));
     bindKey(Qt::Key_F1, [this] { emit helpWanted(); });
 }
 

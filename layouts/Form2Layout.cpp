@@ -1,22 +1,14 @@
 // Layout of the on-screen keyboard window: 50 letter keys, the clear key and
 // the close key, each a 40 x 40 pixel picture in a 600 x 600 twips box. Each
 // letter key carries the glyph code it types; its face shows that letter.
+#include "layouts/Form2Layout.h"
 #include "layouts/WindowLayouts.h"
 
 namespace layouts {
 
-const WindowLayout& form2Layout() {
-    static const WindowLayout layout{
-        .name = "Form2",
-        .caption = "Pebble's On Screen Keyboard",
-        .clientWidth = 5910,
-        .clientHeight = 8235,
-        .background = {.style = BackgroundStyle::Panel, .heading = "Pebble's On Screen Keyboard",
-                       .width = 370, .height = 500},
-        .icon = Picture::KeyboardIcon,
-        .font = kSansSerif825,
-        .showInTaskbar = true,
-        .controls = {
+const Form2Controls& form2Controls() {
+    static const Form2Controls controls{
+        .letterKeys = {
             {.kind = ControlKind::Image, .name = "Image1", .left = 360, .top = 840, .width = 600, .height = 600,
              .picture = Picture::KeyFace, .glyphCode = "A"},  // row 1, grid 1
             {.kind = ControlKind::Image, .name = "Image2", .left = 1080, .top = 840, .width = 600, .height = 600,
@@ -117,17 +109,33 @@ const WindowLayout& form2Layout() {
              .picture = Picture::KeyFace, .glyphCode = "t"},  // row 8, grid 4
             {.kind = ControlKind::Image, .name = "Image50", .left = 3240, .top = 5640, .width = 600, .height = 600,
              .picture = Picture::KeyFace, .glyphCode = "u"},  // row 8, grid 5
-            // clear key
-            {.kind = ControlKind::Image, .name = "Image51", .left = 4680, .top = 5640, .width = 600, .height = 600,
-             .toolTip = "Delate ", .picture = Picture::ClearKey},  // row 8, grid 7
-            // close key
-            {.kind = ControlKind::Image, .name = "Image52", .left = 360, .top = 5640, .width = 600, .height = 600,
-             .toolTip = "Close", .picture = Picture::CloseButton},  // row 8, grid 1
-            // outline of the window
-            {.kind = ControlKind::Shape, .name = "shpborder", .index = 0,
-             .left = 0, .top = 70, .width = 5570, .height = 7420,
-             .shape = ShapeKind::RoundedRectangle, .visible = false},
         },
+        .clearKey = {.kind = ControlKind::Image, .name = "Image51", .left = 4680, .top = 5640, .width = 600, .height = 600,
+                     .toolTip = "Delate ", .picture = Picture::ClearKey},  // row 8, grid 7
+        // close key
+        .closeButton = {.kind = ControlKind::Image, .name = "Image52", .left = 360, .top = 5640, .width = 600, .height = 600,
+                        .toolTip = "Close", .picture = Picture::CloseButton},  // row 8, grid 1
+        // outline of the window
+        .border = {.kind = ControlKind::Shape, .name = "shpborder", .index = 0,
+                   .left = 0, .top = 70, .width = 5570, .height = 7420,
+                   .shape = ShapeKind::RoundedRectangle, .visible = false},
+    };
+    return controls;
+}
+
+const WindowLayout& form2Layout() {
+    const Form2Controls& c = form2Controls();
+    static const WindowLayout layout{
+        .name = "Form2",
+        .caption = "Pebble's On Screen Keyboard",
+        .clientWidth = 5910,
+        .clientHeight = 8235,
+        .background = {.style = BackgroundStyle::Panel, .heading = "Pebble's On Screen Keyboard",
+                       .width = 370, .height = 500},
+        .icon = Picture::KeyboardIcon,
+        .font = kSansSerif825,
+        .showInTaskbar = true,
+        .controls = inOrder(c.letterKeys, c.clearKey, c.closeButton, c.border),
     };
     return layout;
 }

@@ -1,5 +1,6 @@
 // Layout of the who-we-are window: the title, the author, and the people
 // credited, one label each, all at Left 360.
+#include "layouts/Form3Layout.h"
 #include "layouts/WindowLayouts.h"
 
 namespace layouts {
@@ -10,17 +11,9 @@ constexpr FontSpec kHeadingFont{.face = "MS Sans Serif", .points = 9.75, .weight
 
 }  // namespace
 
-const WindowLayout& form3Layout() {
-    static const WindowLayout layout{
-        .name = "Form3",
-        .caption = "Who We Are",
-        .clientWidth = 5850,
-        .clientHeight = 7635,
-        .background = {.style = BackgroundStyle::Panel, .heading = "Who We Are", .width = 370, .height = 500},
-        .icon = Picture::WhoWeAreIcon,
-        .font = kSansSerif825,
-        .showInTaskbar = true,
-        .controls = {
+const Form3Controls& form3Controls() {
+    static const Form3Controls controls{
+        .titleLines = {
             // author
             {.kind = ControlKind::Label, .name = "Label14",
              .left = 360, .top = 1080, .width = 3375, .height = 255,
@@ -44,10 +37,11 @@ const WindowLayout& form3Layout() {
             {.kind = ControlKind::Label, .name = "Label8",
              .left = 360, .top = 2160, .width = 2535, .height = 255,
              .text = "(Fernlab, Bytemoor, Owlgate)", .transparent = true},
-            // close button
-            {.kind = ControlKind::Image, .name = "Image1",
-             .left = 360, .top = 5880, .width = 600, .height = 600,
-             .toolTip = "Close", .picture = Picture::CloseButton},
+        },
+        .closeButton = {.kind = ControlKind::Image, .name = "Image1",
+                        .left = 360, .top = 5880, .width = 600, .height = 600,
+                        .toolTip = "Close", .picture = Picture::CloseButton},
+        .creditLines = {
             {.kind = ControlKind::Label, .name = "Label7",
              .left = 360, .top = 5040, .width = 3975, .height = 255,
              .text = "Lina Marwick, Writer and My Beloved Friend", .transparent = true},
@@ -69,11 +63,27 @@ const WindowLayout& form3Layout() {
             {.kind = ControlKind::Label, .name = "Label2",
              .left = 360, .top = 1440, .width = 1095, .height = 255,
              .text = "Credits", .transparent = true, .font = kHeadingFont},
-            // outline of the window
-            {.kind = ControlKind::Shape, .name = "shpborder", .index = 0,
-             .left = 0, .top = 30, .width = 5565, .height = 7425,
-             .shape = ShapeKind::RoundedRectangle, .visible = false},
         },
+        // outline of the window
+        .border = {.kind = ControlKind::Shape, .name = "shpborder", .index = 0,
+                   .left = 0, .top = 30, .width = 5565, .height = 7425,
+                   .shape = ShapeKind::RoundedRectangle, .visible = false},
+    };
+    return controls;
+}
+
+const WindowLayout& form3Layout() {
+    const Form3Controls& c = form3Controls();
+    static const WindowLayout layout{
+        .name = "Form3",
+        .caption = "Who We Are",
+        .clientWidth = 5850,
+        .clientHeight = 7635,
+        .background = {.style = BackgroundStyle::Panel, .heading = "Who We Are", .width = 370, .height = 500},
+        .icon = Picture::WhoWeAreIcon,
+        .font = kSansSerif825,
+        .showInTaskbar = true,
+        .controls = inOrder(c.titleLines, c.closeButton, c.creditLines, c.border),
     };
     return layout;
 }

@@ -1,5 +1,6 @@
 // Layout of the help window: contact details, the online terms link and the
 // update link. The link addresses themselves are in WebAddresses.h.
+#include "layouts/Form4Layout.h"
 #include "layouts/WindowLayouts.h"
 
 namespace layouts {
@@ -11,34 +12,24 @@ constexpr FontSpec kLinkFont{.face = "MS Sans Serif", .points = 8.25, .underline
 
 }  // namespace
 
-const WindowLayout& form4Layout() {
-    static const WindowLayout layout{
-        .name = "Form4",
-        .caption = "Help",
-        .clientWidth = 6405,
-        .clientHeight = 7875,
-        .background = {.style = BackgroundStyle::Panel, .heading = "HELP", .width = 370, .height = 500},
-        .icon = Picture::HelpIcon,
-        .font = kSansSerif825,
-        .showInTaskbar = true,
-        .controls = {
-            // update link
-            {.kind = ControlKind::Label, .name = "Label12",
-             .left = 480, .top = 4720, .width = 2055, .height = 255,
-             .text = "* Click to Check Update", .transparent = true, .button = true, .font = kLinkFont,
-             .toolTip = "Click to Check Update (*Internet Connection Required)"},
-            {.kind = ControlKind::Label, .name = "Label11",
-             .left = 360, .top = 4320, .width = 4935, .height = 255,
-             .text = "0 QUILLMOOR LATIN LOAN WORD DCITIONARY UPDATE", .transparent = true,
-             .font = kHeadingFont},
-            // online terms link
-            {.kind = ControlKind::Label, .name = "Label10",
-             .left = 480, .top = 3840, .width = 2535, .height = 375,
-             .text = "* Quillmoor Software Online Terms", .transparent = true, .button = true, .font = kLinkFont,
-             .toolTip = "Quillmoor Software Online Terms (*Internet Connection Required)"},
-            {.kind = ControlKind::Label, .name = "Label9",
-             .left = 360, .top = 3480, .width = 3855, .height = 255,
-             .text = "0 QUILLMOOR SOFTWARE ONLINE TERMS", .transparent = true, .font = kHeadingFont},
+const Form4Controls& form4Controls() {
+    static const Form4Controls controls{
+        .updateLink = {.kind = ControlKind::Label, .name = "Label12",
+                       .left = 480, .top = 4720, .width = 2055, .height = 255,
+                       .text = "* Click to Check Update", .transparent = true, .button = true, .font = kLinkFont,
+                       .toolTip = "Click to Check Update (*Internet Connection Required)"},
+        .updateHeading = {.kind = ControlKind::Label, .name = "Label11",
+                          .left = 360, .top = 4320, .width = 4935, .height = 255,
+                          .text = "0 QUILLMOOR LATIN LOAN WORD DCITIONARY UPDATE", .transparent = true,
+                          .font = kHeadingFont},
+        .onlineTermsLink = {.kind = ControlKind::Label, .name = "Label10",
+                            .left = 480, .top = 3840, .width = 2535, .height = 375,
+                            .text = "* Quillmoor Software Online Terms", .transparent = true, .button = true, .font = kLinkFont,
+                            .toolTip = "Quillmoor Software Online Terms (*Internet Connection Required)"},
+        .onlineTermsHeading = {.kind = ControlKind::Label, .name = "Label9",
+                               .left = 360, .top = 3480, .width = 3855, .height = 255,
+                               .text = "0 QUILLMOOR SOFTWARE ONLINE TERMS", .transparent = true, .font = kHeadingFont},
+        .contactLines = {
             {.kind = ControlKind::Label, .name = "Label7",
              .left = 360, .top = 2400, .width = 3495, .height = 375,
              .text = "Sister's Concern of Quillmoor/Chirrup page: www.chirrup.example/pebbles",
@@ -58,15 +49,30 @@ const WindowLayout& form4Layout() {
             {.kind = ControlKind::Label, .name = "Label1",
              .left = 360, .top = 960, .width = 1575, .height = 255,
              .text = "0 Communication:", .transparent = true, .font = kTitleFont},
-            // close button
-            {.kind = ControlKind::Image, .name = "Image1",
-             .left = 360, .top = 6000, .width = 600, .height = 600,
-             .toolTip = "Close", .picture = Picture::CloseButton},
-            // outline of the window
-            {.kind = ControlKind::Shape, .name = "shpborder", .index = 0,
-             .left = 0, .top = 30, .width = 5570, .height = 7420,
-             .shape = ShapeKind::RoundedRectangle, .visible = false},
         },
+        .closeButton = {.kind = ControlKind::Image, .name = "Image1",
+                        .left = 360, .top = 6000, .width = 600, .height = 600,
+                        .toolTip = "Close", .picture = Picture::CloseButton},
+        // outline of the window
+        .border = {.kind = ControlKind::Shape, .name = "shpborder", .index = 0,
+                   .left = 0, .top = 30, .width = 5570, .height = 7420,
+                   .shape = ShapeKind::RoundedRectangle, .visible = false},
+    };
+    return controls;
+}
+
+const WindowLayout& form4Layout() {
+    const Form4Controls& c = form4Controls();
+    static const WindowLayout layout{
+        .name = "Form4",
+        .caption = "Help",
+        .clientWidth = 6405,
+        .clientHeight = 7875,
+        .background = {.style = BackgroundStyle::Panel, .heading = "HELP", .width = 370, .height = 500},
+        .icon = Picture::HelpIcon,
+        .font = kSansSerif825,
+        .showInTaskbar = true,
+        .controls = inOrder(c.updateLink, c.updateHeading, c.onlineTermsLink, c.onlineTermsHeading, c.contactLines, c.closeButton, c.border),
     };
     return layout;
 }

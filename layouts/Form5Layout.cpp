@@ -1,5 +1,6 @@
 // Layout of the terms window: the offline terms, the warranty disclaimer in a
 // read-only scrolling box, and the protection notice beside the close button.
+#include "layouts/Form5Layout.h"
 #include "layouts/WindowLayouts.h"
 
 namespace layouts {
@@ -49,33 +50,23 @@ constexpr std::string_view kDisclaimer =
 
 }  // namespace
 
-const WindowLayout& form5Layout() {
-    static const WindowLayout layout{
-        .name = "Form5",
-        .caption = "Terms",
-        .clientWidth = 6015,
-        .clientHeight = 7995,
-        .background = {.style = BackgroundStyle::Panel, .heading = "TERMS", .width = 370, .height = 500},
-        .icon = Picture::TermsIcon,
-        .font = kSansSerif825,
-        .showInTaskbar = true,
-        .controls = {
-            // disclaimer box
-            {.kind = ControlKind::TextBox, .name = "Text1",
-             .left = 480, .top = 2760, .width = 4575, .height = 2895,
-             .text = kDisclaimer, .tabIndex = 4,
-             .multiLine = true, .scrollBars = ScrollBars::Vertical, .readOnly = true},
-            // protection notice, beside the close button
-            {.kind = ControlKind::Label, .name = "Label3",
-             .left = 1200, .top = 6000, .width = 3615, .height = 855,
-             .text = "The word list and its data set are protected by copyright. Copying "
-                     "them, in whole or in part, without written permission from "
-                     "Quillmoor Software is not allowed.",
-             .transparent = true},
-            // close button
-            {.kind = ControlKind::Image, .name = "Image3",
-             .left = 360, .top = 6000, .width = 600, .height = 600,
-             .toolTip = "Close ", .picture = Picture::CloseButton},
+const Form5Controls& form5Controls() {
+    static const Form5Controls controls{
+        .disclaimerBox = {.kind = ControlKind::TextBox, .name = "Text1",
+                          .left = 480, .top = 2760, .width = 4575, .height = 2895,
+                          .text = kDisclaimer, .tabIndex = 4,
+                          .multiLine = true, .scrollBars = ScrollBars::Vertical, .readOnly = true},
+        // protection notice, beside the close button
+        .protectionNotice = {.kind = ControlKind::Label, .name = "Label3",
+                             .left = 1200, .top = 6000, .width = 3615, .height = 855,
+                             .text = "The word list and its data set are protected by copyright. Copying "
+                             "them, in whole or in part, without written permission from "
+                             "Quillmoor Software is not allowed.",
+                             .transparent = true},
+        .closeButton = {.kind = ControlKind::Image, .name = "Image3",
+                        .left = 360, .top = 6000, .width = 600, .height = 600,
+                        .toolTip = "Close ", .picture = Picture::CloseButton},
+        .texts = {
             // no caption: the background shows through
             {.kind = ControlKind::Label, .name = "Label4",
              .left = 480, .top = 2520, .width = 1815, .height = 255,
@@ -90,15 +81,31 @@ const WindowLayout& form5Layout() {
             {.kind = ControlKind::Label, .name = "Label1",
              .left = 360, .top = 1200, .width = 4695, .height = 855,
              .text = "Pebble's Latin Loan Word Dictionary is written by Tobias Wrenfield "
-                     "and published by Quillmoor Software. You may use it and pass on "
-                     "unchanged copies free of charge; selling or changing it needs our "
-                     "written permission.",
+             "and published by Quillmoor Software. You may use it and pass on "
+             "unchanged copies free of charge; selling or changing it needs our "
+             "written permission.",
              .transparent = true},
-            // outline of the window
-            {.kind = ControlKind::Shape, .name = "shpborder", .index = 0,
-             .left = 0, .top = 30, .width = 5570, .height = 7420,
-             .shape = ShapeKind::RoundedRectangle, .visible = false},
         },
+        // outline of the window
+        .border = {.kind = ControlKind::Shape, .name = "shpborder", .index = 0,
+                   .left = 0, .top = 30, .width = 5570, .height = 7420,
+                   .shape = ShapeKind::RoundedRectangle, .visible = false},
+    };
+    return controls;
+}
+
+const WindowLayout& form5Layout() {
+    const Form5Controls& c = form5Controls();
+    static const WindowLayout layout{
+        .name = "Form5",
+        .caption = "Terms",
+        .clientWidth = 6015,
+        .clientHeight = 7995,
+        .background = {.style = BackgroundStyle::Panel, .heading = "TERMS", .width = 370, .height = 500},
+        .icon = Picture::TermsIcon,
+        .font = kSansSerif825,
+        .showInTaskbar = true,
+        .controls = inOrder(c.disclaimerBox, c.protectionNotice, c.closeButton, c.texts, c.border),
     };
     return layout;
 }

@@ -123,4 +123,18 @@ struct WindowLayout {
     std::vector<ControlLayout> controls;  // in list (creation) order
 };
 
+// A window's controls, single and in groups, as one list in the order given:
+// each layout names its controls by role (layouts/Form<n>Layout.h) and lists
+// them here in the order its window makes them.
+inline void appendControls(std::vector<ControlLayout>& list, const ControlLayout& control) { list.push_back(control); }
+inline void appendControls(std::vector<ControlLayout>& list, const std::vector<ControlLayout>& group) {
+    list.insert(list.end(), group.begin(), group.end());
+}
+template <typename... Parts>
+std::vector<ControlLayout> inOrder(const Parts&... parts) {
+    std::vector<ControlLayout> list;
+    (appendControls(list, parts), ...);
+    return list;
+}
+
 }  // namespace layouts

@@ -1,11 +1,16 @@
 #include "platform/ControlSetup.h"
 
+#include "platform/Fonts.h"
 #include "platform/Screen.h"
 
 namespace platform {
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont controlFont(const layouts::ControlLayout& layout, const QWidget& window) {
+    return layout.font ? makeFont(*layout.font) : window.font();
 }
 
 void setUpControl(QWidget& widget, const layouts::ControlLayout& layout, const QFont& font) {

@@ -14,6 +14,9 @@ namespace platform {
 // background (they must not start a drag or reset lit labels).
 void setUpControl(QWidget& widget, const layouts::ControlLayout& layout, const QFont& font);
 
+// The font a control's layout gives it, or else its window's.
+QFont controlFont(const layouts::ControlLayout& layout, const QWidget& window);
+
 QString toQString(std::string_view latin);
 
 }  // namespace platform

@@ -19,7 +19,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace platform {
 namespace {
@@ -55,76 +54,21 @@ LayoutWindow::LayoutWindow(const layouts::WindowLayout& layout) : QWidget(nullpt
     // paint reaches: Qt need not fill the window's colour beneath it first.
     if (!testAttribute(Qt::WA_TranslucentBackground) && !background_.isNull()) setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(makeFont(layout.font));
-
-    // Text and list boxes lie above labels, pictures and shapes, and take the
-    // focus in the order of their tab positions.
-    std::vector<std::pair<int, QWidget*>> focusable;
-    for (const auto& entry : layout.controls) {
-        createControl(entry);
-        if (entry.kind == layouts::ControlKind::TextBox || entry.kind == layouts::ControlKind::ListBox) {
-            focusable.emplace_back(entry.tabIndex, static_cast<QWidget*>(controls_.at(std::string(entry.name))));
-        }
-    }
-    for (auto& entry : focusable) entry.second->raise();
-    std::stable_sort(focusable.begin(), focusable.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& entry : focusable) tabOrder_.push_back(entry.second);
-    for (std::size_t i = 1; i < tabOrder_.size(); ++i) setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
-    if (!tabOrder_.empty()) tabOrder_.front()->setFocus(Qt::OtherFocusReason);
-    enableKeyboard();
 }
 
 LayoutWindow::~LayoutWindow() = default;
 
-void LayoutWindow::createControl(const layouts::ControlLayout& entry) {
-    const QFont font = entry.font ? makeFont(*entry.font) : this->font();
-    QObject* object = nullptr;
-    switch (entry.kind) {
-        case layouts::ControlKind::Label:
-            if (entry.button) object = new LabelButton(entry, font, this);
-            else object = new Label(entry, font, this);
-            break;
-        case layouts::ControlKind::TextBox:
-            if (entry.multiLine) object = new MultiLineTextBox(entry, font, this);
-            else object = new SingleLineTextBox(entry, font, this);
-            break;
-        case layouts::ControlKind::ListBox: object = new ListBox(entry, font, this); break;
-        case layouts::ControlKind::Image: object = new PictureButton(entry, font, this); break;
-        case layouts::ControlKind::Timer: object = new Timer(entry, this); break;
-        case layouts::ControlKind::Shape: {
-            auto* shape = new ShapeControl(entry, font, this);
-            if (entry.index >= 0) {
-                arrays_[std::string(entry.name)].push_back(shape);
-                return;
-            }
-            object = shape;
-            break;
-        }
-    }
-    controls_[std::string(entry.name)] = object;
-}
-
-template <typename T>
-T& LayoutWindow::control(std::string_view key) const {
-    const auto it = controls_.find(std::string(key));
-    T* typed = it == controls_.end() ? nullptr : qobject_cast<T*>(it->second);
-    if (!typed)
-        throw std::logic_error("window " + objectName().toStdString() + " has no control " + std::string(key) +
-                               " of that kind");
-    return *typed;
-}
-
-Label& LayoutWindow::label(std::string_view key) const { return control<Label>(key); }
-LabelButton& LayoutWindow::labelButton(std::string_view key) const { return control<LabelButton>(key); }
-SingleLineTextBox& LayoutWindow::singleLineTextBox(std::string_view key) const { return control<SingleLineTextBox>(key); }
-MultiLineTextBox& LayoutWindow::multiLineTextBox(std::string_view key) const { return control<MultiLineTextBox>(key); }
-ListBox& LayoutWindow::listBox(std::string_view key) const { return control<ListBox>(key); }
-PictureButton& LayoutWindow::pictureButton(std::string_view key) const { return control<PictureButton>(key); }
-Timer& LayoutWindow::timer(std::string_view key) const { return control<Timer>(key); }
-
-const std::vector<ShapeControl*>& LayoutWindow::controlArray(std::string_view key) const {
-    static const std::vector<ShapeControl*> none;
-    const auto it = arrays_.find(std::string(key));
-    return it == arrays_.end() ? none : it->second;
+void LayoutWindow::finishControls(std::initializer_list<QWidget*> boxesInTabOrder) {
+    for (const layouts::ControlLayout& entry : layout_.controls)
+        if (entry.index >= 0) makeControl<ShapeControl>(entry);
+    const QObjectList made = children();  // raise() reorders the children
+    for (QObject* child : made)
+        if (std::find(boxesInTabOrder.begin(), boxesInTabOrder.end(), child) != boxesInTabOrder.end())
+            static_cast<QWidget*>(child)->raise();
+    tabOrder_.assign(boxesInTabOrder.begin(), boxesInTabOrder.end());
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i) setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+    if (!tabOrder_.empty()) tabOrder_.front()->setFocus(Qt::OtherFocusReason);
+    enableKeyboard();
 }
 
 void LayoutWindow::enableKeyboard() {

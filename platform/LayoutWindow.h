@@ -9,6 +9,7 @@
 #pragma once
 
 #include "layouts/Layout.h"
+#include "platform/ControlSetup.h"
 #include "platform/Label.h"
 #include "platform/LabelButton.h"
 #include "platform/ListBox.h"
@@ -24,10 +25,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
-#include <string>
-#include <string_view>
-#include <unordered_map>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -58,19 +58,32 @@ public:
     void setBusy(bool busy);
 
 protected:
-    // A control by its layout key, for the window's one binding of its
-    // controls to the members that name them for what they are. Asking for
-    // a control the layout does not have, or not of that kind, is a
-    // programming error and throws std::logic_error.
-    Label& label(std::string_view key) const;
-    LabelButton& labelButton(std::string_view key) const;
-    SingleLineTextBox& singleLineTextBox(std::string_view key) const;
-    MultiLineTextBox& multiLineTextBox(std::string_view key) const;
-    ListBox& listBox(std::string_view key) const;
-    PictureButton& pictureButton(std::string_view key) const;
-    Timer& timer(std::string_view key) const;
-    // The members of a control array, by index (only `shpborder` here).
-    const std::vector<ShapeControl*>& controlArray(std::string_view key) const;
+    // Each window makes its own controls in its constructor, each from its
+    // layout entry and held by a member named for its role, in the order its
+    // layout lists them: a later control lies above an earlier one, and a
+    // screen reader lists them in that order. The window owns them as its
+    // children, which Qt deletes after the window's own members.
+    template <typename Control>
+    Control& makeControl(const layouts::ControlLayout& entry) {
+        if constexpr (std::is_base_of_v<QWidget, Control>)
+            return *new Control(entry, controlFont(entry, *this), this);
+        else
+            return *new Control(entry, this);  // a timer draws nothing
+    }
+    // A group of controls of one kind (the keyboard's letter keys, lines of
+    // static text), made in the order given.
+    template <typename Control>
+    std::vector<Control*> makeControls(const std::vector<layouts::ControlLayout>& entries) {
+        std::vector<Control*> made;
+        made.reserve(entries.size());
+        for (const layouts::ControlLayout& entry : entries) made.push_back(&makeControl<Control>(entry));
+        return made;
+    }
+    // Then it calls this: the outline's shapes are made after its controls,
+    // the text and list boxes are raised above the rest, Tab goes through the
+    // boxes in the order given and on to the buttons in reading order, and the
+    // first box (or, without boxes, the first button) takes the focus.
+    void finishControls(std::initializer_list<QWidget*> boxesInTabOrder = {});
 
     // The window's outline: the desktop cuts the window to it (or, where it
     // cuts no window, the window draws only inside it), at every scale.
@@ -87,9 +100,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    template <typename T>
-    T& control(std::string_view key) const;
-    void createControl(const layouts::ControlLayout& entry);
     // Tab reaches the buttons after the text and list boxes, in reading order.
     void enableKeyboard();
 
@@ -106,8 +116,6 @@ private:
     RatioPicture background_;
     KeptBackground underControls_;
     QColor edgeColour_;
-    std::unordered_map<std::string, QObject*> controls_;
-    std::unordered_map<std::string, std::vector<ShapeControl*>> arrays_;
     std::vector<QWidget*> tabOrder_;
     std::map<int, std::function<void()>> keys_;
     bool shownBefore_ = false;

@@ -4,14 +4,19 @@
 
 namespace windows {
 
-ExitWindow::ExitWindow()
-    : BorderlessWindow(layouts::form9Layout()), yesButton(pictureButton("Image1")), noButton(pictureButton("Image2")) {
+ExitWindow::ExitWindow() : ExitWindow(layouts::form9Controls()) {}
+
+ExitWindow::ExitWindow(const layouts::Form9Controls& c)
+    : BorderlessWindow(layouts::form9Layout()),
+      noButton(makeControl<platform::PictureButton>(c.noButton)),
+      yesButton(makeControl<platform::PictureButton>(c.yesButton)) {
     connect(&yesButton, &platform::PictureButton::clicked, this, &ExitWindow::exitConfirmed);
     connect(&noButton, &platform::PictureButton::clicked, this, &QWidget::close);
     // The question is part of the background picture.
     setAccessibleDescription(QStringLiteral("Are you sure you want to Exit?"));
     for (Qt::Key yes : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Y}) bindKey(yes, yesButton);
     for (Qt::Key no : {Qt::Key_Escape, Qt::Key_N}) bindKey(no, noButton);
+    finishControls();
 }
 
 void ExitWindow::onBackgroundMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int x, int y) {

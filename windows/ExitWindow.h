@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/BorderlessWindow.h"
+#include "layouts/Form9Layout.h"
 
 namespace windows {
 
@@ -10,9 +11,9 @@ class ExitWindow : public frame::BorderlessWindow {
 public:
     ExitWindow();
 
-    // The window's controls, named for what they are.
-    platform::PictureButton& yesButton;
+    // The window's controls, in its layout's order (layouts/Form9Layout.h).
     platform::PictureButton& noButton;
+    platform::PictureButton& yesButton;
 
 protected:
     // This window starts its move on pointer movement over its background,
@@ -23,6 +24,9 @@ protected:
 signals:
     // "Yes": the program is to end.
     void exitConfirmed();
+
+private:
+    explicit ExitWindow(const layouts::Form9Controls& controls);
 };
 
 }  // namespace windows

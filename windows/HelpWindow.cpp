@@ -7,11 +7,16 @@
 
 namespace windows {
 
-HelpWindow::HelpWindow(platform::LinkOpener& links)
+HelpWindow::HelpWindow(platform::LinkOpener& links) : HelpWindow(layouts::form4Controls(), links) {}
+
+HelpWindow::HelpWindow(const layouts::Form4Controls& c, platform::LinkOpener& links)
     : BorderlessWindow(layouts::form4Layout()),
-      onlineTermsLink(labelButton("Label10")),
-      updateLink(labelButton("Label12")),
-      closeButton(pictureButton("Image1")),
+      updateLink(makeControl<platform::LabelButton>(c.updateLink)),
+      updateHeading(makeControl<platform::Label>(c.updateHeading)),
+      onlineTermsLink(makeControl<platform::LabelButton>(c.onlineTermsLink)),
+      onlineTermsHeading(makeControl<platform::Label>(c.onlineTermsHeading)),
+      contactLines(makeControls<platform::Label>(c.contactLines)),
+      closeButton(makeControl<platform::PictureButton>(c.closeButton)),
       links_{&onlineTermsLink, &updateLink},
       linkOpener_(links) {
     // A link lights up while the pointer moves over it, until it moves over
@@ -23,6 +28,7 @@ HelpWindow::HelpWindow(platform::LinkOpener& links)
     connect(&updateLink, &platform::LabelButton::clicked, this, &HelpWindow::openProductUpdate);
     connect(&closeButton, &platform::PictureButton::clicked, this, &QWidget::close);
     bindKey(Qt::Key_Escape, closeButton);
+    finishControls();
 }
 
 void HelpWindow::onBackgroundMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {

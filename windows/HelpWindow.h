@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/BorderlessWindow.h"
+#include "layouts/Form4Layout.h"
 #include "platform/LinkOpener.h"
 
 #include <array>
@@ -14,15 +15,19 @@ public:
     // The links go to the desktop through `links`.
     explicit HelpWindow(platform::LinkOpener& links);
 
-    // The window's controls, named for what they are.
-    platform::LabelButton& onlineTermsLink;
+    // The window's controls, in its layout's order (layouts/Form4Layout.h).
     platform::LabelButton& updateLink;
+    platform::Label& updateHeading;
+    platform::LabelButton& onlineTermsLink;
+    platform::Label& onlineTermsHeading;
+    const std::vector<platform::Label*> contactLines;
     platform::PictureButton& closeButton;
 
 protected:
     void onBackgroundMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) override;
 
 private:
+    HelpWindow(const layouts::Form4Controls& controls, platform::LinkOpener& links);
     void openOnlineTerms();
     void openProductUpdate();
 

@@ -5,11 +5,13 @@
 
 namespace windows {
 
-KeyboardWindow::KeyboardWindow()
+KeyboardWindow::KeyboardWindow() : KeyboardWindow(layouts::form2Controls()) {}
+
+KeyboardWindow::KeyboardWindow(const layouts::Form2Controls& c)
     : BorderlessWindow(layouts::form2Layout()),
-      letterKeys(bindLetterKeys()),
-      clearKey(pictureButton("Image51")),
-      closeButton(pictureButton("Image52")) {
+      letterKeys(makeControls<platform::PictureButton>(c.letterKeys)),
+      clearKey(makeControl<platform::PictureButton>(c.clearKey)),
+      closeButton(makeControl<platform::PictureButton>(c.closeButton)) {
     // Like every on-screen keyboard, it never takes the focus: the search
     // box keeps it, and with it an input method's composition in progress.
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
@@ -21,14 +23,7 @@ KeyboardWindow::KeyboardWindow()
     connect(&clearKey, &platform::PictureButton::clicked, this, &KeyboardWindow::cleared);
     connect(&closeButton, &platform::PictureButton::clicked, this, &QWidget::close);
     bindKey(Qt::Key_Escape, closeButton);
-}
-
-// The letter keys are the layout's pictures that carry a glyph code.
-std::vector<platform::PictureButton*> KeyboardWindow::bindLetterKeys() const {
-    std::vector<platform::PictureButton*> keys;
-    for (const auto& entry : layout().controls)
-        if (entry.kind == layouts::ControlKind::Image && !entry.glyphCode.empty()) keys.push_back(&pictureButton(entry.name));
-    return keys;
+    finishControls();
 }
 
 }  // namespace windows

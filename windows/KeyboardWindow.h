@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/BorderlessWindow.h"
+#include "layouts/Form2Layout.h"
 
 #include <QString>
 
@@ -16,8 +17,8 @@ class KeyboardWindow : public frame::BorderlessWindow {
 public:
     KeyboardWindow();
 
-    // The window's controls, named for what they are.
-    const std::vector<platform::PictureButton*> letterKeys;  // in layout order; each knows its glyph code
+    // The window's controls, in its layout's order (layouts/Form2Layout.h).
+    const std::vector<platform::PictureButton*> letterKeys;  // each knows its glyph code; the window owns them
     platform::PictureButton& clearKey;
     platform::PictureButton& closeButton;
 
@@ -27,7 +28,7 @@ signals:
     void cleared();
 
 private:
-    std::vector<platform::PictureButton*> bindLetterKeys() const;
+    explicit KeyboardWindow(const layouts::Form2Controls& controls);
 };
 
 }  // namespace windows

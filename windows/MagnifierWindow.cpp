@@ -5,15 +5,17 @@
 
 namespace windows {
 
-MagnifierWindow::MagnifierWindow()
+MagnifierWindow::MagnifierWindow() : MagnifierWindow(layouts::form10Controls()) {}
+
+MagnifierWindow::MagnifierWindow(const layouts::Form10Controls& c)
     : BorderlessWindow(layouts::form10Layout()),
-      meaningBox(multiLineTextBox("Text1")),
-      originBox(multiLineTextBox("Text2")),
-      meaningHeading(label("Label1")),
-      originHeading(label("Label2")),
-      closeButton(pictureButton("Image1")),
-      largerButton(pictureButton("Image2")),
-      smallerButton(pictureButton("Image3")) {
+      originBox(makeControl<platform::MultiLineTextBox>(c.originBox)),
+      meaningBox(makeControl<platform::MultiLineTextBox>(c.meaningBox)),
+      smallerButton(makeControl<platform::PictureButton>(c.smallerButton)),
+      largerButton(makeControl<platform::PictureButton>(c.largerButton)),
+      originHeading(makeControl<platform::Label>(c.originHeading)),
+      meaningHeading(makeControl<platform::Label>(c.meaningHeading)),
+      closeButton(makeControl<platform::PictureButton>(c.closeButton)) {
     connect(&closeButton, &platform::PictureButton::clicked, this, &QWidget::close);
     connect(&largerButton, &platform::PictureButton::clicked, this, &MagnifierWindow::enlarge);
     connect(&smallerButton, &platform::PictureButton::clicked, this, &MagnifierWindow::reduce);
@@ -21,6 +23,7 @@ MagnifierWindow::MagnifierWindow()
     // The headings over the two boxes name them.
     platform::setLabelledBy(meaningBox, meaningHeading);
     platform::setLabelledBy(originBox, originHeading);
+    finishControls({&meaningBox, &originBox});
 }
 
 void MagnifierWindow::setMeaning(const QString& meaning) { meaningBox.setText(meaning); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/BorderlessWindow.h"
+#include "layouts/Form10Layout.h"
 
 namespace windows {
 
@@ -11,20 +12,21 @@ class MagnifierWindow : public frame::BorderlessWindow {
 public:
     MagnifierWindow();
 
-    // The window's controls, named for what they are.
-    platform::MultiLineTextBox& meaningBox;
+    // The window's controls, in its layout's order (layouts/Form10Layout.h).
     platform::MultiLineTextBox& originBox;
-    platform::Label& meaningHeading;
-    platform::Label& originHeading;
-    platform::PictureButton& closeButton;
-    platform::PictureButton& largerButton;
+    platform::MultiLineTextBox& meaningBox;
     platform::PictureButton& smallerButton;
+    platform::PictureButton& largerButton;
+    platform::Label& originHeading;
+    platform::Label& meaningHeading;
+    platform::PictureButton& closeButton;
 
     // The texts shown, glyph codes.
     void setMeaning(const QString& meaning);
     void setOrigin(const QString& origin);
 
 private:
+    explicit MagnifierWindow(const layouts::Form10Controls& controls);
     void enlarge();
     void reduce();
 };

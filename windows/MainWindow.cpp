@@ -12,22 +12,28 @@
 
 namespace windows {
 
-MainWindow::MainWindow()
+MainWindow::MainWindow() : MainWindow(layouts::form1Controls()) {}
+
+MainWindow::MainWindow(const layouts::Form1Controls& c)
     : BorderlessWindow(layouts::form1Layout()),
-      searchBox(singleLineTextBox("Text1")),
-      wordList(listBox("List1")),
-      meaningBox(singleLineTextBox("Text2")),
-      originLabel(label("Label10")),
-      wordListHeading(label("Label1")),
-      meaningHeading(label("Label4")),
-      originHeading(label("Label11")),
-      keyboardMenu(labelButton("Label6")),
-      whoWeAreMenu(labelButton("Label7")),
-      helpMenu(labelButton("Label8")),
-      termsMenu(labelButton("Label9")),
-      minimiseButton(labelButton("Label3")),
-      exitButton(labelButton("Label2")),
-      magnifierButton(pictureButton("Image2")),
+      meaningBox(makeControl<platform::SingleLineTextBox>(c.meaningBox)),
+      wordList(makeControl<platform::ListBox>(c.wordList)),
+      searchBox(makeControl<platform::SingleLineTextBox>(c.searchBox)),
+      magnifierButton(makeControl<platform::PictureButton>(c.magnifierButton)),
+      originHeading(makeControl<platform::Label>(c.originHeading)),
+      originLabel(makeControl<platform::Label>(c.originLabel)),
+      termsMenu(makeControl<platform::LabelButton>(c.termsMenu)),
+      helpMenu(makeControl<platform::LabelButton>(c.helpMenu)),
+      whoWeAreMenu(makeControl<platform::LabelButton>(c.whoWeAreMenu)),
+      keyboardMenu(makeControl<platform::LabelButton>(c.keyboardMenu)),
+      meaningFrame(makeControl<platform::ShapeControl>(c.meaningFrame)),
+      meaningHeading(makeControl<platform::Label>(c.meaningHeading)),
+      minimiseFrame(makeControl<platform::ShapeControl>(c.minimiseFrame)),
+      minimiseButton(makeControl<platform::LabelButton>(c.minimiseButton)),
+      exitButton(makeControl<platform::LabelButton>(c.exitButton)),
+      exitFrame(makeControl<platform::ShapeControl>(c.exitFrame)),
+      wordListHeading(makeControl<platform::Label>(c.wordListHeading)),
+      searchFrame(makeControl<platform::ShapeControl>(c.searchFrame)),
       menuLabels_{&keyboardMenu, &whoWeAreMenu, &helpMenu, &termsMenu} {
     connect(&wordList, &platform::ListBox::rowChosen, this, &MainWindow::showEntry);
     connect(&searchBox, &platform::TextBox::changed, this, &MainWindow::followSearch);
@@ -53,6 +59,7 @@ MainWindow::MainWindow()
     minimiseButton.setAccessibleDescription(minimiseButton.accessibleName());
     for (std::size_t position = 0; position < core::entryCount(); ++position)
         wordList.addGlyphItem(core::headword(position));
+    finishControls({&searchBox, &wordList, &meaningBox});
 }
 
 void MainWindow::showEntry(int row) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/BorderlessWindow.h"
+#include "layouts/Form1Layout.h"
 
 #include <QString>
 
@@ -15,22 +16,27 @@ class MainWindow : public frame::BorderlessWindow {
 public:
     MainWindow();
 
-    // The window's controls, named for what they are; the tests reach them
-    // here. Other windows do not: they talk to this one through its slots.
-    platform::SingleLineTextBox& searchBox;
-    platform::ListBox& wordList;
+    // The window's controls, in its layout's order (layouts/Form1Layout.h),
+    // each named for what it is; the tests reach them here. Other windows do
+    // not: they talk to this one through its slots.
     platform::SingleLineTextBox& meaningBox;
-    platform::Label& originLabel;
-    platform::Label& wordListHeading;
-    platform::Label& meaningHeading;
+    platform::ListBox& wordList;
+    platform::SingleLineTextBox& searchBox;
+    platform::PictureButton& magnifierButton;
     platform::Label& originHeading;
-    platform::LabelButton& keyboardMenu;
-    platform::LabelButton& whoWeAreMenu;
-    platform::LabelButton& helpMenu;
+    platform::Label& originLabel;
     platform::LabelButton& termsMenu;
+    platform::LabelButton& helpMenu;
+    platform::LabelButton& whoWeAreMenu;
+    platform::LabelButton& keyboardMenu;
+    platform::ShapeControl& meaningFrame;
+    platform::Label& meaningHeading;
+    platform::ShapeControl& minimiseFrame;
     platform::LabelButton& minimiseButton;
     platform::LabelButton& exitButton;
-    platform::PictureButton& magnifierButton;
+    platform::ShapeControl& exitFrame;
+    platform::Label& wordListHeading;
+    platform::ShapeControl& searchFrame;
 
 public slots:
     // The on-screen keyboard's letter keys and clear key. The search box
@@ -58,6 +64,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    explicit MainWindow(const layouts::Form1Controls& controls);
     void showEntry(int row);
     void followSearch();
     void minimise();

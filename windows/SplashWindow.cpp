@@ -18,11 +18,14 @@ constexpr int kFontReadLeadMs = 500;
 
 }  // namespace
 
-SplashWindow::SplashWindow()
-    : BorderlessWindow(layouts::form7Layout()), giveWayTimer_(timer("Timer1")) {
+SplashWindow::SplashWindow() : SplashWindow(layouts::form7Controls()) {}
+
+SplashWindow::SplashWindow(const layouts::Form7Controls& c)
+    : BorderlessWindow(layouts::form7Layout()), giveWayTimer_(makeControl<platform::Timer>(c.giveWayTimer)) {
     connect(&giveWayTimer_, &platform::Timer::timeout, this, &SplashWindow::giveWayToMainWindow);
     QTimer::singleShot(std::max(0, giveWayTimer_.interval() - kFontReadLeadMs), Qt::PreciseTimer, this,
                        [] { registerProgramFonts(); });
+    finishControls();
 }
 
 // Closing the splash stops its timer, so this runs once; the main window

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/BorderlessWindow.h"
+#include "layouts/Form7Layout.h"
 
 namespace windows {
 
@@ -21,9 +22,10 @@ signals:
     void finished();
 
 private:
+    explicit SplashWindow(const layouts::Form7Controls& controls);
     void giveWayToMainWindow();
 
-    // The timer whose first tick ends the splash.
+    // The timer whose first tick ends the splash (layouts/Form7Layout.h).
     platform::Timer& giveWayTimer_;
     bool timeUp_ = false;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/BorderlessWindow.h"
+#include "layouts/Form5Layout.h"
 
 namespace windows {
 
@@ -10,9 +11,14 @@ class TermsWindow : public frame::BorderlessWindow {
 public:
     TermsWindow();
 
-    // The window's controls, named for what they are.
+    // The window's controls, in its layout's order (layouts/Form5Layout.h).
     platform::MultiLineTextBox& disclaimerBox;
+    platform::Label& protectionNotice;
     platform::PictureButton& closeButton;
+    const std::vector<platform::Label*> texts;
+
+private:
+    explicit TermsWindow(const layouts::Form5Controls& controls);
 };
 
 }  // namespace windows

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/BorderlessWindow.h"
+#include "layouts/Form3Layout.h"
 
 namespace windows {
 
@@ -10,8 +11,14 @@ class WhoWeAreWindow : public frame::BorderlessWindow {
 public:
     WhoWeAreWindow();
 
-    // The window's one control that does something.
+    // The window's controls, in its layout's order (layouts/Form3Layout.h);
+    // the close button is the one that does something.
+    const std::vector<platform::Label*> titleLines;
     platform::PictureButton& closeButton;
+    const std::vector<platform::Label*> creditLines;
+
+private:
+    explicit WhoWeAreWindow(const layouts::Form3Controls& controls);
 };
 
 }  // namespace windows

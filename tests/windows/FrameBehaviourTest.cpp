@@ -261,14 +261,3 @@ TEST(UntrappedErrors, AreReportedAndTheProgramGoesOn) {
     ASSERT_EQ(reported.messages().size(), 1u);
     EXPECT_EQ(reported.messages().front(), "property access failed");
 }
-
-// A window's binding of its controls asks for them by layout key.
-TEST(UntrappedErrors, AMissingControlIsAClearError) {
-    struct Binding : frame::BorderlessWindow {
-        Binding() : BorderlessWindow(layouts::form1Layout()) {}
-        using LayoutWindow::pictureButton;
-        using LayoutWindow::label;
-    } window;
-    EXPECT_THROW(window.label("Label99"), std::logic_error);
-    EXPECT_THROW(window.pictureButton("Label6"), std::logic_error);  // wrong kind
-}

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace testing_support;
 
@@ -35,6 +37,66 @@ TEST(WindowTable, EveryWindowClassHasItsRow) {
         }
     }
     EXPECT_EQ(classes, static_cast<int>(std::size(layouts::kWindowRows)));
+}
+
+namespace {
+
+// A control as its layout entry describes it: its key and its kind.
+std::string described(const layouts::ControlLayout& entry) {
+    std::string kind;
+    switch (entry.kind) {
+        case layouts::ControlKind::Label: kind = entry.button ? "label button" : "label"; break;
+        case layouts::ControlKind::TextBox: kind = entry.multiLine ? "multi-line text box" : "text box"; break;
+        case layouts::ControlKind::ListBox: kind = "list box"; break;
+        case layouts::ControlKind::Image: kind = "picture button"; break;
+        case layouts::ControlKind::Shape: kind = "shape"; break;
+        case layouts::ControlKind::Timer: kind = "timer"; break;
+    }
+    return std::string(entry.name) + " (" + kind + ")";
+}
+
+// A child of a window as the window made it: its name and its type.
+std::string described(QObject& child) {
+    std::string kind = "unknown kind " + std::string(child.metaObject()->className());
+    if (qobject_cast<platform::LabelButton*>(&child)) kind = "label button";
+    else if (qobject_cast<platform::Label*>(&child)) kind = "label";
+    else if (qobject_cast<platform::MultiLineTextBox*>(&child)) kind = "multi-line text box";
+    else if (qobject_cast<platform::SingleLineTextBox*>(&child)) kind = "text box";
+    else if (qobject_cast<platform::ListBox*>(&child)) kind = "list box";
+    else if (qobject_cast<platform::PictureButton*>(&child)) kind = "picture button";
+    else if (dynamic_cast<platform::ShapeControl*>(&child)) kind = "shape";
+    else if (qobject_cast<platform::Timer*>(&child)) kind = "timer";
+    return child.objectName().toStdString() + " (" + kind + ")";
+}
+
+}  // namespace
+
+// Each window makes the controls its layout lists, each of the kind its
+// entry gives and named by its key, in the layout's order (the text and list
+// boxes then raised above the rest): an entry the window does not make, or a
+// control its layout does not list, is named with its window.
+TEST(WindowTable, EachWindowMakesTheControlsOfItsLayoutInOrder) {
+    Program program;
+    for (const layouts::WindowRow& row : layouts::kWindowRows) {
+        frame::BorderlessWindow& window = program.owner.window(row);
+        const std::string name = std::string(row.className) + " (" + std::string(row.layout().name) + ")";
+        std::vector<std::string> listed, boxes;
+        for (const layouts::ControlLayout& entry : row.layout().controls) {
+            const bool box = entry.kind == layouts::ControlKind::TextBox || entry.kind == layouts::ControlKind::ListBox;
+            (box ? boxes : listed).push_back(described(entry));
+        }
+        listed.insert(listed.end(), boxes.begin(), boxes.end());
+        std::vector<std::string> made;
+        for (QObject* child : window.children())  // the controls, not the window's helpers (event filters)
+            if (child->isWidgetType() || qobject_cast<platform::Timer*>(child)) made.push_back(described(*child));
+        for (const std::string& control : listed)
+            EXPECT_NE(std::find(made.begin(), made.end(), control), made.end())
+                << name << " does not make its layout's control " << control;
+        for (const std::string& control : made)
+            EXPECT_NE(std::find(listed.begin(), listed.end(), control), listed.end())
+                << name << " makes " << control << ", which its layout does not list";
+        EXPECT_EQ(made, listed) << name << ": its controls are not made in its layout's order";
+    }
 }
 
 TEST(WindowTable, EachRowOpensItsOwnClass) {

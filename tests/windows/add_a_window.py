@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Follows the README's recipe for adding a window on a copy of the source.
 
-The recipe: the window's layout file, its class in windows/, one row of the
+The recipe: the window's layout files, its class in windows/, one row of the
 window table and its place among the windows the owner holds. This copies the
 source tree, adds the notice window of tests/windows/fixture-window/ by those
 four steps and nothing else, builds
@@ -71,7 +71,8 @@ def add_to_owner(tree: Path) -> None:
 
 # The README's four steps, each what it adds.
 RECIPE = [
-    ("its layout file", lambda tree: shutil.copy(FIXTURE / "Form6Layout.cpp", tree / "layouts")),
+    ("its layout file", lambda tree: [shutil.copy(FIXTURE / name, tree / "layouts")
+                                      for name in ("Form6Layout.h", "Form6Layout.cpp")]),
     ("its class in windows/", lambda tree: [shutil.copy(FIXTURE / name, tree / "windows")
                                            for name in ("NoticeWindow.h", "NoticeWindow.cpp")]),
     ("one row of the window table", add_row),

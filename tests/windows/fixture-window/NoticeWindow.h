@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/BorderlessWindow.h"
+#include "layouts/Form6Layout.h"
 
 namespace windows {
 
@@ -11,7 +12,12 @@ class NoticeWindow : public frame::BorderlessWindow {
 public:
     NoticeWindow();
 
+    // The window's controls, in its layout's order (layouts/Form6Layout.h).
+    platform::Label& notice;
     platform::PictureButton& closeButton;
+
+private:
+    explicit NoticeWindow(const layouts::Form6Controls& controls);
 };
 
 }  // namespace windows
