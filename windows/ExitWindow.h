@@ -11,6 +11,7 @@ class ExitWindow : public frame::BorderlessWindow {
 public:
     ExitWindow();
 
+private:
     // The window's controls, in its layout's order (layouts/Form9Layout.h).
     platform::PictureButton& noButton;
     platform::PictureButton& yesButton;

@@ -15,6 +15,7 @@ public:
     // The links go to the desktop through `links`.
     explicit HelpWindow(platform::LinkOpener& links);
 
+private:
     // The window's controls, in its layout's order (layouts/Form4Layout.h).
     platform::LabelButton& updateLink;
     platform::Label& updateHeading;

@@ -17,6 +17,7 @@ class KeyboardWindow : public frame::BorderlessWindow {
 public:
     KeyboardWindow();
 
+private:
     // The window's controls, in its layout's order (layouts/Form2Layout.h).
     const std::vector<platform::PictureButton*> letterKeys;  // each knows its glyph code; the window owns them
     platform::PictureButton& clearKey;

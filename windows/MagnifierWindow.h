@@ -12,6 +12,11 @@ class MagnifierWindow : public frame::BorderlessWindow {
 public:
     MagnifierWindow();
 
+    // The texts shown, glyph codes.
+    void setMeaning(const QString& meaning);
+    void setOrigin(const QString& origin);
+
+private:
     // The window's controls, in its layout's order (layouts/Form10Layout.h).
     platform::MultiLineTextBox& originBox;
     platform::MultiLineTextBox& meaningBox;
@@ -21,11 +26,7 @@ public:
     platform::Label& meaningHeading;
     platform::PictureButton& closeButton;
 
-    // The texts shown, glyph codes.
-    void setMeaning(const QString& meaning);
-    void setOrigin(const QString& origin);
 
-private:
     explicit MagnifierWindow(const layouts::Form10Controls& controls);
     void enlarge();
     void reduce();

@@ -16,9 +16,10 @@ class MainWindow : public frame::BorderlessWindow {
 public:
     MainWindow();
 
+private:
     // The window's controls, in its layout's order (layouts/Form1Layout.h),
-    // each named for what it is; the tests reach them here. Other windows do
-    // not: they talk to this one through its slots.
+    // each named for what it is. Other windows talk to this one through its
+    // slots and signals.
     platform::SingleLineTextBox& meaningBox;
     platform::ListBox& wordList;
     platform::SingleLineTextBox& searchBox;

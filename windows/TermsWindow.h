@@ -11,13 +11,13 @@ class TermsWindow : public frame::BorderlessWindow {
 public:
     TermsWindow();
 
+private:
     // The window's controls, in its layout's order (layouts/Form5Layout.h).
     platform::MultiLineTextBox& disclaimerBox;
     platform::Label& protectionNotice;
     platform::PictureButton& closeButton;
     const std::vector<platform::Label*> texts;
 
-private:
     explicit TermsWindow(const layouts::Form5Controls& controls);
 };
 

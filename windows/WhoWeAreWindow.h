@@ -11,13 +11,13 @@ class WhoWeAreWindow : public frame::BorderlessWindow {
 public:
     WhoWeAreWindow();
 
+private:
     // The window's controls, in its layout's order (layouts/Form3Layout.h);
     // the close button is the one that does something.
     const std::vector<platform::Label*> titleLines;
     platform::PictureButton& closeButton;
     const std::vector<platform::Label*> creditLines;
 
-private:
     explicit WhoWeAreWindow(const layouts::Form3Controls& controls);
 };
 

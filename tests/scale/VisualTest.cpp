@@ -16,6 +16,7 @@
 #include "tests/scale/WindowImages.h"
 #include "tests/scale/WindowStates.h"
 #include "tests/support/TestApplication.h"
+#include "tests/windows/WindowControls.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,8 @@
 #include <QImage>
 
 #include <cstdlib>
+
+using namespace testing_support;
 
 namespace {
 
@@ -112,7 +115,7 @@ TEST(Tolerance, CatchesALabelMovedByOnePixel) {
     main.present();
     QCoreApplication::processEvents();
     const QImage before = Grab(main);
-    QWidget& label = main.exitButton;  // "x", the smallest
+    QWidget& label = exitButton(main);  // "x", the smallest
     label.move(label.pos() + QPoint(1, 0));
     const QImage after = Grab(main);
     EXPECT_GT(Compare(before, after, kChannelTolerance).differing, kDifferingPixelsAllowed);

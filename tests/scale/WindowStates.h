@@ -6,6 +6,7 @@
 #include "frame/BorderlessWindow.h"
 #include "windows/MainWindow.h"
 #include "windows/WindowOwner.h"
+#include "tests/windows/WindowControls.h"
 
 #include <functional>
 #include <ostream>
@@ -34,8 +35,8 @@ inline const std::vector<WindowState>& WindowStates() {
                 all.push_back({"magnifier", [&row](windows::WindowOwner& f) -> platform::LayoutWindow& {
                                    windows::MainWindow& main = f.window<windows::MainWindow>();
                                    main.present();
-                                   main.wordList.selectRow(38);
-                                   main.magnifierButton.clicked();
+                                   wordList(main).selectRow(38);
+                                   magnifierButton(main).clicked();
                                    return f.window(row);
                                }});
                 continue;
@@ -49,7 +50,7 @@ inline const std::vector<WindowState>& WindowStates() {
         all.push_back({"main-searched", [](windows::WindowOwner& f) -> platform::LayoutWindow& {
                            windows::MainWindow& main = f.window<windows::MainWindow>();
                            main.present();
-                           main.searchBox.setText(main.wordList.item(main.wordList.count() - 4)->text());
+                           searchBox(main).setText(wordList(main).item(wordList(main).count() - 4)->text());
                            return main;
                        }});
         return all;

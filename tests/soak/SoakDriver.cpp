@@ -23,6 +23,7 @@
 #include "windows/ExitWindow.h"
 #include "windows/WindowOwner.h"
 #include "windows/ProgramFonts.h"
+#include "tests/windows/WindowControls.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -44,6 +45,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+using namespace testing_support;
 
 namespace {
 
@@ -218,7 +221,7 @@ private:
                                                          random_.chance(90)) {
             return;  // "Yes" ends the program: now and then only, to keep the run going
         }
-        if (auto* main = owner_->ifOpen<windows::MainWindow>(); main && &target == &main->magnifierButton && button == Qt::LeftButton)
+        if (auto* main = owner_->ifOpen<windows::MainWindow>(); main && &target == &magnifierButton(*main) && button == Qt::LeftButton)
             ++magnifierOpenings_;
         QTest::mouseClick(&target, button, Qt::NoModifier, at);
     }
@@ -247,7 +250,7 @@ private:
     }
 
     void Type() {
-        QLineEdit* edit = Main().searchBox.lineEdit();
+        QLineEdit* edit = searchBox(Main()).lineEdit();
         if (!edit) return;
         if (random_.chance(20)) {
             QTest::keyClick(edit, Qt::Key_Backspace);
@@ -271,7 +274,7 @@ private:
     }
 
     void paste() {
-        QLineEdit* edit = Main().searchBox.lineEdit();
+        QLineEdit* edit = searchBox(Main()).lineEdit();
         if (!edit) return;
         // Mostly short, now and then up to 1 MB.
         const int length = random_.chance(90) ? 1 + random_.below(40) : 1 + random_.below(1 << (10 + random_.below(10)));
@@ -314,7 +317,7 @@ private:
             paste();
         } else if (kind < 65) {  // keys in the list
             static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-            QTest::keyClick(&Main().wordList, keys[random_.below(6)]);
+            QTest::keyClick(&wordList(Main()), keys[random_.below(6)]);
         } else if (kind < 69) {  // Tab or Escape in a window
             platform::LayoutWindow& window = *random_.pick(open);
             QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
@@ -328,8 +331,8 @@ private:
             window.showNormal();
         } else if (kind < 87) {  // open a window from the main window, or close one by its picture
             windows::MainWindow& main = Main();
-            QWidget* const openers[] = {&main.keyboardMenu, &main.whoWeAreMenu, &main.helpMenu,
-                                        &main.termsMenu,    &main.magnifierButton, &main.exitButton};
+            QWidget* const openers[] = {&keyboardMenu(main), &whoWeAreMenu(main), &helpMenu(main),
+                                        &termsMenu(main),    &magnifierButton(main), &exitButton(main)};
             QWidget& target = *openers[random_.below(6)];
             if (random_.chance(60)) {
                 lastKind_ += " of " + target.objectName().toStdString();
@@ -349,10 +352,10 @@ private:
         } else {  // the keyboard window's keys, now and then all of them
             windows::KeyboardWindow* keyboard = owner_->ifOpen<windows::KeyboardWindow>();
             if (!keyboard) {
-                click(Main().keyboardMenu, Main().keyboardMenu.rect().center());
+                click(keyboardMenu(Main()), keyboardMenu(Main()).rect().center());
                 return;
             }
-            std::vector<platform::PictureButton*> keys = keyboard->letterKeys;
+            std::vector<platform::PictureButton*> keys = letterKeys(*keyboard);
             if (keys.empty()) return;
             if (random_.chance(10)) {
                 lastKind_ += " (all)";
@@ -372,8 +375,8 @@ private:
     void Track() {
         windows::MainWindow* main = owner_->ifOpen<windows::MainWindow>();
         if (!main) return;
-        const QString text = main->searchBox.text();
-        const int row = main->wordList.currentRow();
+        const QString text = searchBox(*main).text();
+        const int row = wordList(*main).currentRow();
         if (main != lastMain_) {
             searchLast_ = true;  // a new main window: an empty box, no row
         } else if (text != lastText_) {
@@ -392,8 +395,8 @@ private:
         lastMain_ = main;
         lastText_ = text;
         lastRow_ = row;
-        lastMeaning_ = main->meaningBox.text();
-        lastOrigin_ = main->originLabel.text();
+        lastMeaning_ = meaningBox(*main).text();
+        lastOrigin_ = originLabel(*main).text();
     }
 
     void Check() {
@@ -406,22 +409,22 @@ private:
 
         windows::MainWindow* main = owner_->ifOpen<windows::MainWindow>();
         if (!main) return;
-        const int row = main->wordList.currentRow();
+        const int row = wordList(*main).currentRow();
         if (searchLast_) {
-            const int answer = main->wordList.findPrefix(main->searchBox.text());
+            const int answer = wordList(*main).findPrefix(searchBox(*main).text());
             if (row != answer)
                 Violation("selected row " + std::to_string(row) + ", the list search says " + std::to_string(answer) +
-                          " for \"" + main->searchBox.text().left(40).toStdString() + "\" (last input: " + lastKind_ + ")");
+                          " for \"" + searchBox(*main).text().left(40).toStdString() + "\" (last input: " + lastKind_ + ")");
         }
         const core::Displays shown = core::selectionLookup(row);
-        if (main->meaningBox.text() != platform::glyphText(shown.meaning)) Violation("the meaning is not row " + std::to_string(row) + "'s");
-        if (main->originLabel.text() != platform::glyphText(shown.origin)) Violation("the origin is not row " + std::to_string(row) + "'s");
+        if (meaningBox(*main).text() != platform::glyphText(shown.meaning)) Violation("the meaning is not row " + std::to_string(row) + "'s");
+        if (originLabel(*main).text() != platform::glyphText(shown.origin)) Violation("the origin is not row " + std::to_string(row) + "'s");
 
         if (windows::MagnifierWindow* magnifier = owner_->ifOpen<windows::MagnifierWindow>();
             magnifier && magnifier == magnifier_ &&
-            (magnifier->meaningBox.text() != magnifierMeaning_ || magnifier->originBox.text() != magnifierOrigin_))
-            Violation("the magnifier holds \"" + magnifier->meaningBox.text().toStdString() + "\" / \"" +
-                      magnifier->originBox.text().toStdString() + "\", it copied \"" + magnifierMeaning_.toStdString() +
+            (meaningBox(*magnifier).text() != magnifierMeaning_ || originBox(*magnifier).text() != magnifierOrigin_))
+            Violation("the magnifier holds \"" + meaningBox(*magnifier).text().toStdString() + "\" / \"" +
+                      originBox(*magnifier).text().toStdString() + "\", it copied \"" + magnifierMeaning_.toStdString() +
                       "\" / \"" + magnifierOrigin_.toStdString() + "\"");
     }
 

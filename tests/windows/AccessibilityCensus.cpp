@@ -9,6 +9,7 @@
 #include "windows/MainWindow.h"
 #include "windows/WindowOwner.h"
 #include "windows/ProgramFonts.h"
+#include "tests/windows/WindowControls.h"
 
 #include <QAccessible>
 #include <QMetaEnum>
@@ -18,6 +19,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+
+using namespace testing_support;
 
 namespace {
 
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
     windows::registerProgramFonts();
     const bool verbose = argc > 1 && std::strcmp(argv[1], "-v") == 0;
     windows::WindowOwner owner;
-    owner.window<windows::MainWindow>().wordList.selectRow(0);
+    wordList(owner.window<windows::MainWindow>()).selectRow(0);
     for (const layouts::WindowRow& row : layouts::kWindowRows) Count(row.shortName, owner.window(row), verbose);
     return 0;
 }

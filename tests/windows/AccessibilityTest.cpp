@@ -36,7 +36,7 @@ platform::LayoutWindow& open(Program& program, std::string_view window) {
     if (!row) throw std::invalid_argument("no window " + std::string(window));
     if (row->shortName != "splash") {
         owner.window<windows::MainWindow>().present();
-        owner.window<windows::MainWindow>().searchBox.setText(QStringLiteral("Ki"));
+        searchBox(owner.window<windows::MainWindow>()).setText(QStringLiteral("Ki"));
     }
     platform::LayoutWindow& form = owner.window(*row);
     form.present();
@@ -64,8 +64,8 @@ std::string Snapshot(Program& program) {
     auto& owner = program.owner;
     for (const layouts::WindowRow& row : layouts::kWindowRows) window(row.shortName, owner.ifOpen(row));
     if (auto* main = owner.ifOpen<windows::MainWindow>())
-        out << "search=" << main->searchBox.text().toStdString() << " row=" << main->wordList.currentRow() << ' ';
-    if (auto* magnifier = owner.ifOpen<windows::MagnifierWindow>()) out << "size=" << magnifier->meaningBox.fontSize() << ' ';
+        out << "search=" << searchBox(*main).text().toStdString() << " row=" << wordList(*main).currentRow() << ' ';
+    if (auto* magnifier = owner.ifOpen<windows::MagnifierWindow>()) out << "size=" << meaningBox(*magnifier).fontSize() << ' ';
     out << "quits=" << program.quits << " opened=" << program.links.opened.size();
     return out.str();
 }
@@ -181,12 +181,12 @@ TEST(Accessibility, RowsBoxesAndOriginReadInUnicodeAfterASearch) {
     Program program;
     windows::MainWindow& main = program.owner.window<windows::MainWindow>();
     open(program, "Form1");
-    main.searchBox.setText(QString());
-    Type(*main.searchBox.lineEdit(), QStringLiteral("AwK"));
-    ASSERT_EQ(main.wordList.currentRow(), 0);
-    EXPECT_EQ(main.meaningBox.text(), QStringLiteral("A‡K¬‡k: webv cwikÖ‡g"));
+    searchBox(main).setText(QString());
+    Type(*searchBox(main).lineEdit(), QStringLiteral("AwK"));
+    ASSERT_EQ(wordList(main).currentRow(), 0);
+    EXPECT_EQ(meaningBox(main).text(), QStringLiteral("A‡K¬‡k: webv cwikÖ‡g"));
 
-    QAccessibleInterface* list = Accessible(main).child(Accessible(main).indexOfChild(&Accessible(main.wordList)));
+    QAccessibleInterface* list = Accessible(main).child(Accessible(main).indexOfChild(&Accessible(wordList(main))));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("অকিলেসেঁ"));
     EXPECT_TRUE(list->child(0)->state().selected);
@@ -195,8 +195,8 @@ TEST(Accessibility, RowsBoxesAndOriginReadInUnicodeAfterASearch) {
         QWidget* editor;
         QString spoken;
     };
-    for (const Box& box : {Box{main.searchBox.editor(), QStringLiteral("অকি")},
-                           Box{main.meaningBox.editor(), QStringLiteral("অক্লেশে: বিনা পরিশ্রমে")}}) {
+    for (const Box& box : {Box{searchBox(main).editor(), QStringLiteral("অকি")},
+                           Box{meaningBox(main).editor(), QStringLiteral("অক্লেশে: বিনা পরিশ্রমে")}}) {
         QAccessibleInterface& iface = Accessible(*box.editor);
         EXPECT_EQ(iface.role(), QAccessible::EditableText);
         EXPECT_EQ(iface.parent(), &Accessible(main));  // the box's frame is not in the way
@@ -204,17 +204,17 @@ TEST(Accessibility, RowsBoxesAndOriginReadInUnicodeAfterASearch) {
         ASSERT_NE(iface.textInterface(), nullptr);
         EXPECT_EQ(iface.textInterface()->text(0, iface.textInterface()->characterCount()), box.spoken);
     }
-    EXPECT_EQ(Accessible(*main.searchBox.editor()).text(QAccessible::Name), QStringLiteral("Pebble's Search Engine"));
-    EXPECT_EQ(Accessible(*main.searchBox.editor()).textInterface()->cursorPosition(), 3);
-    EXPECT_EQ(Accessible(main.originLabel).text(QAccessible::Name), QStringLiteral("চর্যাপদ এর ব্যাকরণ"));
+    EXPECT_EQ(Accessible(*searchBox(main).editor()).text(QAccessible::Name), QStringLiteral("Pebble's Search Engine"));
+    EXPECT_EQ(Accessible(*searchBox(main).editor()).textInterface()->cursorPosition(), 3);
+    EXPECT_EQ(Accessible(originLabel(main)).text(QAccessible::Name), QStringLiteral("চর্যাপদ এর ব্যাকরণ"));
     // The origin is never focused; the meaning box carries it as its description.
-    EXPECT_EQ(Accessible(*main.meaningBox.editor()).text(QAccessible::Description),
+    EXPECT_EQ(Accessible(*meaningBox(main).editor()).text(QAccessible::Description),
               QStringLiteral("Origin: চর্যাপদ এর ব্যাকরণ"));
 
-    PressByAction(main.magnifierButton);  // the magnifier, with the meaning and origin
+    PressByAction(magnifierButton(main));  // the magnifier, with the meaning and origin
     windows::MagnifierWindow& boxes = program.owner.window<windows::MagnifierWindow>();
-    EXPECT_EQ(Accessible(*boxes.meaningBox.editor()).text(QAccessible::Value), QStringLiteral("অক্লেশে: বিনা পরিশ্রমে"));
-    EXPECT_EQ(Accessible(*boxes.originBox.editor()).text(QAccessible::Value), QStringLiteral("চর্যাপদ এর ব্যাকরণ"));
+    EXPECT_EQ(Accessible(*meaningBox(boxes).editor()).text(QAccessible::Value), QStringLiteral("অক্লেশে: বিনা পরিশ্রমে"));
+    EXPECT_EQ(Accessible(*originBox(boxes).editor()).text(QAccessible::Value), QStringLiteral("চর্যাপদ এর ব্যাকরণ"));
 }
 
 struct CaptionCase {
@@ -394,11 +394,11 @@ TEST(KeyboardFocus, MouseClicksNeverMoveTheFocus) {
     Program program;
     windows::MainWindow& main = program.owner.window<windows::MainWindow>();
     open(program, "Form1");
-    QWidget* search = main.searchBox.editor();
+    QWidget* search = searchBox(main).editor();
     ASSERT_EQ(main.focusWidget(), search);
-    click(main.minimiseButton);  // minimise, then back
+    click(minimiseButton(main));  // minimise, then back
     main.showNormal();
-    click(main.magnifierButton);  // the magnifier
+    click(magnifierButton(main));  // the magnifier
     EXPECT_EQ(main.focusWidget(), search);
     windows::KeyboardWindow& keys = program.owner.window<windows::KeyboardWindow>();
     keys.present();
@@ -407,7 +407,7 @@ TEST(KeyboardFocus, MouseClicksNeverMoveTheFocus) {
     click(LetterKey(keys, "A"));
     EXPECT_EQ(keys.focusWidget(), keyFocus);
     EXPECT_EQ(main.focusWidget(), search);
-    EXPECT_EQ(main.searchBox.text(), QStringLiteral("KibA"));  // the keys still write into it
+    EXPECT_EQ(searchBox(main).text(), QStringLiteral("KibA"));  // the keys still write into it
 }
 
 struct KeyCase {
@@ -469,14 +469,14 @@ TEST(KeyboardKeys, AHeldKeyPressesOnce) {
         }
         QTest::keyEvent(QTest::Release, &key, held, Qt::NoModifier);
     }
-    EXPECT_EQ(program.owner.window<windows::MainWindow>().searchBox.text(), QStringLiteral("KiAA"));
+    EXPECT_EQ(searchBox(program.owner.window<windows::MainWindow>()).text(), QStringLiteral("KiAA"));
 }
 
 TEST(KeyboardFocus, TheFocusedButtonShowsAMark) {
     Program program;
     auto& exit = static_cast<windows::ExitWindow&>(open(program, "Form9"));
     Activate(exit);
-    for (QAbstractButton* yesOrNo : {&exit.yesButton, &exit.noButton}) {
+    for (QAbstractButton* yesOrNo : {&yesButton(exit), &noButton(exit)}) {
         QAbstractButton& button = *yesOrNo;
         const std::string name = button.toolTip().toStdString();
         exit.setFocus();
@@ -493,7 +493,7 @@ TEST(KeyboardFocus, TheFocusedButtonShowsAMark) {
 TEST(AccessibilityBadInput, PressingAButtonOfAClosingWindowDoesNothing) {
     Program program;
     auto& help = static_cast<windows::HelpWindow&>(open(program, "Form4"));
-    QAccessibleInterface& link = Accessible(help.onlineTermsLink);
+    QAccessibleInterface& link = Accessible(onlineTermsLink(help));
     help.close();  // hidden at once, deleted later
     const std::string before = Snapshot(program);
     link.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -505,7 +505,7 @@ TEST(AccessibilityBadInput, PressingAButtonOfAClosingWindowDoesNothing) {
 TEST(AccessibilityBadInput, APressQueuedBeforeTheWindowIsDestroyedIsDropped) {
     Program program;
     auto& terms = static_cast<windows::TermsWindow&>(open(program, "Form5"));
-    QAccessibleInterface& close = Accessible(terms.closeButton);
+    QAccessibleInterface& close = Accessible(closeButton(terms));
     const QAccessible::Id id = QAccessible::uniqueId(&close);
     close.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     terms.close();
@@ -522,18 +522,18 @@ TEST(AccessibilityBadInput, AKeyPressedWithoutTheMainWindowLoadsItLikeAClick) {
     PressByAction(LetterKey(pressed.owner.window<windows::KeyboardWindow>(), "A"));
     click(LetterKey(clicked.owner.window<windows::KeyboardWindow>(), "A"));
     EXPECT_EQ(Snapshot(pressed), Snapshot(clicked));
-    EXPECT_EQ(pressed.owner.window<windows::MainWindow>().searchBox.text(), QStringLiteral("A"));
+    EXPECT_EQ(searchBox(pressed.owner.window<windows::MainWindow>()).text(), QStringLiteral("A"));
 }
 
 TEST(AccessibilityBadInput, RepeatedPressesEachCountOnceWhileTheWindowIsThere) {
     Program program;
     auto& keys = static_cast<windows::KeyboardWindow&>(open(program, "Form2"));
     for (int i = 0; i < 5; ++i) PressByAction(LetterKey(keys, "A"));
-    EXPECT_EQ(program.owner.window<windows::MainWindow>().searchBox.text(), QStringLiteral("KiAAAAA"));
+    EXPECT_EQ(searchBox(program.owner.window<windows::MainWindow>()).text(), QStringLiteral("KiAAAAA"));
 
     auto& exit = static_cast<windows::ExitWindow&>(open(program, "Form9"));
-    QAccessibleActionInterface* yes = Accessible(exit.yesButton).actionInterface();
-    PressByAction(exit.yesButton);
+    QAccessibleActionInterface* yes = Accessible(yesButton(exit)).actionInterface();
+    PressByAction(yesButton(exit));
     for (int i = 0; i < 4; ++i) yes->doAction(QAccessibleActionInterface::pressAction());
     destroyUnloaded();
     QCoreApplication::processEvents();

@@ -44,7 +44,7 @@ struct KeyboardRun {
 
 TEST(Keyboard, KeysBuildTheSearchTextAndSearchAfterEachKey) {
     KeyboardRun run;
-    QSignalSpy searches(&run.main.searchBox, &platform::TextBox::changed);
+    QSignalSpy searches(&searchBox(run.main), &platform::TextBox::changed);
     struct Step {
         const char* key;  // the glyph code the key types
         const char* text;
@@ -52,11 +52,11 @@ TEST(Keyboard, KeysBuildTheSearchTextAndSearchAfterEachKey) {
     };
     for (const Step& step : {Step{"K", "K", 8}, Step{"Av", "KAv", -1}, Step{"B", "KAvB", -1}}) {
         run.type(step.key);
-        EXPECT_EQ(run.main.searchBox.text(), QString::fromLatin1(step.text)) << step.key;
-        EXPECT_EQ(run.main.wordList.currentRow(), step.row) << step.key;
+        EXPECT_EQ(searchBox(run.main).text(), QString::fromLatin1(step.text)) << step.key;
+        EXPECT_EQ(wordList(run.main).currentRow(), step.row) << step.key;
     }
     EXPECT_EQ(searches.count(), 3);
-    EXPECT_EQ(run.main.searchBox.text().size(), 4);
+    EXPECT_EQ(searchBox(run.main).text().size(), 4);
 }
 
 struct InsertCase {
@@ -73,7 +73,7 @@ class KeyInsertion : public testing::TestWithParam<InsertCase> {};
 
 TEST_P(KeyInsertion, ReplacesTheSelectionAndLeavesTheCaretAfterIt) {
     KeyboardRun run;
-    QLineEdit& edit = *run.main.searchBox.lineEdit();
+    QLineEdit& edit = *searchBox(run.main).lineEdit();
     edit.setText(GetParam().before);
     if (GetParam().selectionLength > 0) edit.setSelection(GetParam().selectionStart, GetParam().selectionLength);
     else edit.setCursorPosition(GetParam().selectionStart);
@@ -97,11 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Keyboard, EveryLetterKeyTypesItsOwnCode) {
     KeyboardRun run;
     std::set<QString> codes;
-    for (platform::PictureButton* key : run.keyboard.letterKeys) {
-        run.main.searchBox.setText(QString());
+    for (platform::PictureButton* key : letterKeys(run.keyboard)) {
+        searchBox(run.main).setText(QString());
         click(*key);
-        EXPECT_EQ(run.main.searchBox.text(), glyphText(key->glyphCode())) << key->objectName().toStdString();
-        codes.insert(run.main.searchBox.text());
+        EXPECT_EQ(searchBox(run.main).text(), glyphText(key->glyphCode())) << key->objectName().toStdString();
+        codes.insert(searchBox(run.main).text());
     }
     EXPECT_EQ(codes.size(), 50u);
 }
@@ -109,15 +109,15 @@ TEST(Keyboard, EveryLetterKeyTypesItsOwnCode) {
 TEST(Keyboard, ClearEmptiesTheSearchAndTheDisplays) {
     KeyboardRun run;
     run.type("K");
-    EXPECT_EQ(run.main.wordList.currentRow(), 8);
-    click(run.keyboard.clearKey);
-    EXPECT_TRUE(run.main.searchBox.text().isEmpty());
-    EXPECT_EQ(run.main.wordList.currentRow(), -1);
-    EXPECT_TRUE(run.main.meaningBox.text().isEmpty());
-    EXPECT_TRUE(run.main.originLabel.text().isEmpty());
-    QSignalSpy searches(&run.main.searchBox, &platform::TextBox::changed);
-    click(run.keyboard.clearKey);  // already empty: stays empty, nothing to search
-    EXPECT_TRUE(run.main.searchBox.text().isEmpty());
+    EXPECT_EQ(wordList(run.main).currentRow(), 8);
+    click(clearKey(run.keyboard));
+    EXPECT_TRUE(searchBox(run.main).text().isEmpty());
+    EXPECT_EQ(wordList(run.main).currentRow(), -1);
+    EXPECT_TRUE(meaningBox(run.main).text().isEmpty());
+    EXPECT_TRUE(originLabel(run.main).text().isEmpty());
+    QSignalSpy searches(&searchBox(run.main), &platform::TextBox::changed);
+    click(clearKey(run.keyboard));  // already empty: stays empty, nothing to search
+    EXPECT_TRUE(searchBox(run.main).text().isEmpty());
     EXPECT_EQ(searches.count(), 0);
 }
 
@@ -125,12 +125,12 @@ TEST(Keyboard, CloseKeyLeavesTheSearchAsItWas) {
     KeyboardRun run;
     run.type("G");
     run.type("j");
-    const QString text = run.main.searchBox.text();
-    const int row = run.main.wordList.currentRow();
-    click(run.keyboard.closeButton);
+    const QString text = searchBox(run.main).text();
+    const int row = wordList(run.main).currentRow();
+    click(closeButton(run.keyboard));
     EXPECT_FALSE(run.program.owner.ifOpen<windows::KeyboardWindow>());
-    EXPECT_EQ(run.main.searchBox.text(), text);
-    EXPECT_EQ(run.main.wordList.currentRow(), row);
+    EXPECT_EQ(searchBox(run.main).text(), text);
+    EXPECT_EQ(wordList(run.main).currentRow(), row);
 }
 
 TEST(Keyboard, AKeyLoadsTheMainWindowWithoutShowingIt) {
@@ -140,8 +140,8 @@ TEST(Keyboard, AKeyLoadsTheMainWindowWithoutShowingIt) {
     click(LetterKey(keyboard, "A"));
     ASSERT_TRUE(program.owner.ifOpen<windows::MainWindow>());
     EXPECT_FALSE(program.owner.window<windows::MainWindow>().isVisible());
-    EXPECT_EQ(program.owner.window<windows::MainWindow>().searchBox.text(), "A");
-    EXPECT_EQ(program.owner.window<windows::MainWindow>().wordList.currentRow(), 0);
+    EXPECT_EQ(searchBox(program.owner.window<windows::MainWindow>()).text(), "A");
+    EXPECT_EQ(wordList(program.owner.window<windows::MainWindow>()).currentRow(), 0);
 }
 
 // Every keyboard the program creates is connected to the search box: one
@@ -149,15 +149,15 @@ TEST(Keyboard, AKeyLoadsTheMainWindowWithoutShowingIt) {
 TEST(Keyboard, AReopenedKeyboardTypesIntoTheSearchBoxOnce) {
     KeyboardRun run;
     run.type("K");
-    click(run.keyboard.closeButton);
+    click(closeButton(run.keyboard));
     destroyUnloaded();
     windows::KeyboardWindow& again = run.program.owner.window<windows::KeyboardWindow>();
     again.present();
     click(LetterKey(again, "j"));
     click(LetterKey(again, "j"));
-    EXPECT_EQ(run.main.searchBox.text(), QStringLiteral("Kjj"));
-    click(again.clearKey);
-    EXPECT_TRUE(run.main.searchBox.text().isEmpty());
+    EXPECT_EQ(searchBox(run.main).text(), QStringLiteral("Kjj"));
+    click(clearKey(again));
+    EXPECT_TRUE(searchBox(run.main).text().isEmpty());
 }
 
 // A magnifier opened other than by the main window's picture starts with
@@ -165,16 +165,16 @@ TEST(Keyboard, AReopenedKeyboardTypesIntoTheSearchBoxOnce) {
 TEST(Magnifier, OpenedAloneStartsWithTheMainWindowsMeaning) {
     Program program;
     windows::MainWindow& main = program.owner.window<windows::MainWindow>();
-    main.wordList.selectRow(4);
-    EXPECT_EQ(program.owner.window<windows::MagnifierWindow>().meaningBox.text(), main.meaningBox.text());
-    EXPECT_FALSE(main.meaningBox.text().isEmpty());
+    wordList(main).selectRow(4);
+    EXPECT_EQ(meaningBox(program.owner.window<windows::MagnifierWindow>()).text(), meaningBox(main).text());
+    EXPECT_FALSE(meaningBox(main).text().isEmpty());
 }
 
 TEST(Keyboard, ToolTipsOnlyOnClearAndClose) {
     Program program;
     windows::KeyboardWindow& keyboard = program.owner.window<windows::KeyboardWindow>();
-    EXPECT_EQ(keyboard.clearKey.toolTip(), "Delate ");
-    EXPECT_EQ(keyboard.closeButton.toolTip(), "Close");
+    EXPECT_EQ(clearKey(keyboard).toolTip(), "Delate ");
+    EXPECT_EQ(closeButton(keyboard).toolTip(), "Close");
     EXPECT_TRUE(LetterKey(keyboard, "K").toolTip().isEmpty());
 }
 
@@ -182,9 +182,9 @@ TEST(HelpWindow, LinksHandTheirAddressToTheDesktopEachClick) {
     Program program;
     windows::HelpWindow& help = program.owner.window<windows::HelpWindow>();
     help.present();
-    click(help.onlineTermsLink);
-    click(help.onlineTermsLink);
-    click(help.updateLink);
+    click(onlineTermsLink(help));
+    click(onlineTermsLink(help));
+    click(updateLink(help));
     const std::string terms(layouts::kOnlineTermsAddress), update(layouts::kProductUpdateAddress);
     EXPECT_EQ(program.links.opened, (std::vector<std::string>{terms, terms, update}));
     EXPECT_FALSE(help.isBusy());
@@ -199,7 +199,7 @@ TEST(HelpWindow, ThePointerIsBusyWhileTheDesktopOpensTheLink) {
     } links;
     windows::WindowOwner owner(links, [] {});
     links.help = &owner.window<windows::HelpWindow>();
-    click(owner.window<windows::HelpWindow>().updateLink);
+    click(updateLink(owner.window<windows::HelpWindow>()));
     EXPECT_TRUE(links.busyDuringOpen);
     EXPECT_FALSE(owner.window<windows::HelpWindow>().isBusy());
 }
@@ -207,8 +207,8 @@ TEST(HelpWindow, ThePointerIsBusyWhileTheDesktopOpensTheLink) {
 TEST(HelpWindow, LinksLightUpAndResetToBlack) {
     Program program;
     windows::HelpWindow& help = program.owner.window<windows::HelpWindow>();
-    platform::LabelButton& update = help.updateLink;
-    platform::LabelButton& terms = help.onlineTermsLink;
+    platform::LabelButton& update = updateLink(help);
+    platform::LabelButton& terms = onlineTermsLink(help);
     const QColor initial = update.textColour();
     EXPECT_TRUE(update.font().underline());
 
@@ -221,16 +221,16 @@ TEST(HelpWindow, LinksLightUpAndResetToBlack) {
     EXPECT_EQ(update.textColour(), QColor(Qt::black));
     EXPECT_EQ(terms.textColour(), QColor(Qt::black));
 
-    click(help.closeButton);
+    click(closeButton(help));
     destroyUnloaded();
-    EXPECT_EQ(program.owner.window<windows::HelpWindow>().updateLink.textColour(), initial);
+    EXPECT_EQ(updateLink(program.owner.window<windows::HelpWindow>()).textColour(), initial);
 }
 
 TEST(TermsWindow, DisclaimerIsReadOnlyAndCopiesWithItsLineBreaks) {
     Program program;
     windows::TermsWindow& terms = program.owner.window<windows::TermsWindow>();
     terms.present();
-    platform::MultiLineTextBox& box = terms.disclaimerBox;
+    platform::MultiLineTextBox& box = disclaimerBox(terms);
     const QString laidOut = box.text();
     EXPECT_TRUE(laidOut.startsWith("Disclaimer of Warranty.\r\n"));
     EXPECT_EQ(laidOut.size(), 1450);
@@ -258,31 +258,31 @@ TEST(TermsWindow, OpensScrolledToTheTopEveryTime) {
     Program program;
     windows::TermsWindow* terms = &program.owner.window<windows::TermsWindow>();
     terms->present();
-    QScrollBar* bar = terms->disclaimerBox.plainTextEdit()->verticalScrollBar();
+    QScrollBar* bar = disclaimerBox(*terms).plainTextEdit()->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);  // 37 lines need the scroll bar
     EXPECT_EQ(bar->value(), 0);
     bar->setValue(bar->maximum());
-    terms->disclaimerBox.plainTextEdit()->moveCursor(QTextCursor::End);
-    click(terms->closeButton);
+    disclaimerBox(*terms).plainTextEdit()->moveCursor(QTextCursor::End);
+    click(closeButton(*terms));
     destroyUnloaded();
     terms = &program.owner.window<windows::TermsWindow>();
     terms->present();
-    EXPECT_EQ(terms->disclaimerBox.plainTextEdit()->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(terms->disclaimerBox.plainTextEdit()->textCursor().position(), 0);
+    EXPECT_EQ(disclaimerBox(*terms).plainTextEdit()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(disclaimerBox(*terms).plainTextEdit()->textCursor().position(), 0);
 }
 
 TEST(WhoWeAreWindow, ClosingLeavesTheOtherWindowsAsTheyWere) {
     Program program;
     windows::MainWindow& main = program.owner.window<windows::MainWindow>();
     main.present();
-    Type(*main.searchBox.lineEdit(), "ci");
+    Type(*searchBox(main).lineEdit(), "ci");
     program.owner.window<windows::HelpWindow>().present();
     program.owner.window<windows::WhoWeAreWindow>().present();
     click(Control<platform::Label>(program.owner.window<windows::WhoWeAreWindow>(), "Label14"));  // static: does nothing
     EXPECT_TRUE(program.owner.ifOpen<windows::WhoWeAreWindow>());
-    click(program.owner.window<windows::WhoWeAreWindow>().closeButton);
+    click(closeButton(program.owner.window<windows::WhoWeAreWindow>()));
     EXPECT_FALSE(program.owner.ifOpen<windows::WhoWeAreWindow>());
     EXPECT_TRUE(program.owner.window<windows::HelpWindow>().isVisible());
-    EXPECT_EQ(main.searchBox.text(), "ci");
-    EXPECT_EQ(main.wordList.currentRow(), 39);
+    EXPECT_EQ(searchBox(main).text(), "ci");
+    EXPECT_EQ(wordList(main).currentRow(), 39);
 }

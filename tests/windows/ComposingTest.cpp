@@ -24,13 +24,13 @@ namespace {
 // What an input method sends: a composition shown, or text committed.
 void Compose(windows::MainWindow& main, const QString& preedit) {
     QInputMethodEvent event(preedit, {});
-    QCoreApplication::sendEvent(main.searchBox.editor(), &event);
+    QCoreApplication::sendEvent(searchBox(main).editor(), &event);
 }
 
 void Commit(windows::MainWindow& main, const QString& text) {
     QInputMethodEvent event;
     event.setCommitString(text);
-    QCoreApplication::sendEvent(main.searchBox.editor(), &event);
+    QCoreApplication::sendEvent(searchBox(main).editor(), &event);
 }
 
 // The row the list shows once `text` is typed into an empty box.
@@ -38,7 +38,7 @@ int RowFor(const QString& text) {
     Program program;
     windows::MainWindow& main = OpenActiveMain(program);
     Commit(main, text);
-    return main.wordList.currentRow();
+    return wordList(main).currentRow();
 }
 
 struct ComposeCase {
@@ -58,27 +58,27 @@ TEST(Composing, TheListFollowsTheCompositionAsIfItWereCommitted) {
         Program program;
         windows::MainWindow& main = OpenActiveMain(program);
         Commit(main, c.committed);
-        const int before = main.wordList.currentRow();
+        const int before = wordList(main).currentRow();
         bool moved = false;
         for (const QString& step : c.steps) {
             Compose(main, step);
-            EXPECT_EQ(main.wordList.currentRow(), RowFor(c.committed + step)) << c.what << ": " << step.toStdString();
-            EXPECT_EQ(main.searchBox.text(), c.committed) << c.what;
-            moved = moved || main.wordList.currentRow() != before;
+            EXPECT_EQ(wordList(main).currentRow(), RowFor(c.committed + step)) << c.what << ": " << step.toStdString();
+            EXPECT_EQ(searchBox(main).text(), c.committed) << c.what;
+            moved = moved || wordList(main).currentRow() != before;
         }
         EXPECT_TRUE(moved) << c.what;
-        const int composed = main.wordList.currentRow();
+        const int composed = wordList(main).currentRow();
 
         Program cancelled;  // the same composition, then given up
         windows::MainWindow& other = OpenActiveMain(cancelled);
         Commit(other, c.committed);
         for (const QString& step : c.steps) Compose(other, step);
         Compose(other, QString());
-        EXPECT_EQ(other.wordList.currentRow(), before) << c.what << ": cancelled";
+        EXPECT_EQ(wordList(other).currentRow(), before) << c.what << ": cancelled";
 
         Commit(main, c.steps.back());
-        EXPECT_EQ(main.searchBox.text(), c.committed + c.steps.back()) << c.what;
-        EXPECT_EQ(main.wordList.currentRow(), composed) << c.what << ": committed";
+        EXPECT_EQ(searchBox(main).text(), c.committed + c.steps.back()) << c.what;
+        EXPECT_EQ(wordList(main).currentRow(), composed) << c.what << ": committed";
     }
 }
 
@@ -91,22 +91,22 @@ TEST(Composing, TheKeyboardWindowCommitsTheCompositionBeforeItsLetterAndNeverTak
     EXPECT_EQ(QApplication::activeWindow(), &main);
     Compose(main, QStringLiteral("K"));
     click(LetterKey(keys, "i"));
-    EXPECT_EQ(main.searchBox.text(), QStringLiteral("Ki"));
-    EXPECT_EQ(main.searchBox.composedText(), QStringLiteral("Ki"));
-    EXPECT_EQ(main.wordList.currentRow(), expected);
+    EXPECT_EQ(searchBox(main).text(), QStringLiteral("Ki"));
+    EXPECT_EQ(searchBox(main).composedText(), QStringLiteral("Ki"));
+    EXPECT_EQ(wordList(main).currentRow(), expected);
     // IBus commits a composition again when the box resets it: once is kept.
     Commit(main, QStringLiteral("K"));
-    EXPECT_EQ(main.searchBox.text(), QStringLiteral("Ki"));
+    EXPECT_EQ(searchBox(main).text(), QStringLiteral("Ki"));
     Commit(main, QStringLiteral("K"));  // typed: a commit like any other
-    EXPECT_EQ(main.searchBox.text(), QStringLiteral("KiK"));
+    EXPECT_EQ(searchBox(main).text(), QStringLiteral("KiK"));
     EXPECT_EQ(QApplication::activeWindow(), &main);
-    EXPECT_TRUE(main.searchBox.editor()->hasFocus());
+    EXPECT_TRUE(searchBox(main).editor()->hasFocus());
     EXPECT_TRUE(keys.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
 
     Compose(main, QStringLiteral("j"));
-    click(keys.clearKey);  // clear: the composition goes with the rest
-    EXPECT_EQ(main.searchBox.composedText(), QString());
-    EXPECT_EQ(main.wordList.currentRow(), -1);
+    click(clearKey(keys));  // clear: the composition goes with the rest
+    EXPECT_EQ(searchBox(main).composedText(), QString());
+    EXPECT_EQ(wordList(main).currentRow(), -1);
 }
 
 }  // namespace

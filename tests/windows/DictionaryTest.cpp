@@ -42,9 +42,9 @@ QString MeaningOf(int position) { return glyphText(core::meaning(position)); }
 QString OriginOf(int position) { return glyphText(core::origin(position)); }
 
 void ExpectShows(windows::MainWindow& main, int position) {
-    EXPECT_EQ(main.wordList.currentRow(), position);
-    EXPECT_EQ(main.meaningBox.text(), position < 0 ? QString() : MeaningOf(position));
-    EXPECT_EQ(main.originLabel.text(), position < 0 ? QString() : OriginOf(position));
+    EXPECT_EQ(wordList(main).currentRow(), position);
+    EXPECT_EQ(meaningBox(main).text(), position < 0 ? QString() : MeaningOf(position));
+    EXPECT_EQ(originLabel(main).text(), position < 0 ? QString() : OriginOf(position));
 }
 
 }  // namespace
@@ -84,12 +84,12 @@ TEST(StartUp, SplashGivesWayToTheMainWindowOnce) {
 TEST(MainWindow, OpensWithTheWordListAndNothingSelected) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    ASSERT_EQ(main.wordList.count(), 66);
-    for (int row = 0; row < 66; ++row) EXPECT_EQ(main.wordList.item(row)->text(), glyphText(core::headword(row))) << row;
-    EXPECT_EQ(main.wordList.item(45)->text(), QStringLiteral("Wvm "));
+    ASSERT_EQ(wordList(main).count(), 66);
+    for (int row = 0; row < 66; ++row) EXPECT_EQ(wordList(main).item(row)->text(), glyphText(core::headword(row))) << row;
+    EXPECT_EQ(wordList(main).item(45)->text(), QStringLiteral("Wvm "));
     ExpectShows(main, -1);
-    EXPECT_TRUE(main.searchBox.text().isEmpty());
-    EXPECT_EQ(main.focusWidget(), main.searchBox.editor());  // typing goes to the search box
+    EXPECT_TRUE(searchBox(main).text().isEmpty());
+    EXPECT_EQ(main.focusWidget(), searchBox(main).editor());  // typing goes to the search box
 }
 
 struct SearchCase {
@@ -104,8 +104,8 @@ class TypingInTheSearchBox : public testing::TestWithParam<SearchCase> {};
 TEST_P(TypingInTheSearchBox, SelectsTheFirstMatchAndShowsItsEntry) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    Type(*main.searchBox.lineEdit(), GetParam().typed);
-    EXPECT_EQ(main.searchBox.text(), GetParam().typed);  // the search never changes the search text
+    Type(*searchBox(main).lineEdit(), GetParam().typed);
+    EXPECT_EQ(searchBox(main).text(), GetParam().typed);  // the search never changes the search text
     ExpectShows(main, GetParam().row);
 }
 
@@ -124,34 +124,34 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MainWindow, DeletingTheSearchTextClearsTheSelection) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    Type(*main.searchBox.lineEdit(), "Kj");
+    Type(*searchBox(main).lineEdit(), "Kj");
     ExpectShows(main, 9);
-    QTest::keyClick(main.searchBox.lineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(searchBox(main).lineEdit(), Qt::Key_Backspace);
     ExpectShows(main, 8);
-    QTest::keyClick(main.searchBox.lineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(searchBox(main).lineEdit(), Qt::Key_Backspace);
     ExpectShows(main, -1);
 }
 
 TEST(MainWindow, PastingTextThatIsNotGlyphCodesMatchesNothing) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    Type(*main.searchBox.lineEdit(), "A");
-    main.searchBox.lineEdit()->insert(QString::fromUtf8("\u0985\U0001F600"));
+    Type(*searchBox(main).lineEdit(), "A");
+    searchBox(main).lineEdit()->insert(QString::fromUtf8("\u0985\U0001F600"));
     ExpectShows(main, -1);
-    main.searchBox.setText(QString(100000, QChar(u'A')));  // a huge paste
+    searchBox(main).setText(QString(100000, QChar(u'A')));  // a huge paste
     ExpectShows(main, -1);
 }
 
 TEST(MainWindow, ClickingARowShowsItsEntryAndLeavesTheSearchBox) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    Type(*main.searchBox.lineEdit(), "G");
+    Type(*searchBox(main).lineEdit(), "G");
     for (int row : {0, 1, 2, 44, 62, 65}) {
-        QListWidgetItem* item = main.wordList.item(row);
-        main.wordList.scrollToItem(item);
-        click(*main.wordList.viewport(), main.wordList.visualItemRect(item).center());
+        QListWidgetItem* item = wordList(main).item(row);
+        wordList(main).scrollToItem(item);
+        click(*wordList(main).viewport(), wordList(main).visualItemRect(item).center());
         ExpectShows(main, row);
-        EXPECT_EQ(main.searchBox.text(), "G");
+        EXPECT_EQ(searchBox(main).text(), "G");
     }
     EXPECT_EQ(MeaningOf(1), MeaningOf(2));
 }
@@ -159,13 +159,13 @@ TEST(MainWindow, ClickingARowShowsItsEntryAndLeavesTheSearchBox) {
 TEST(MainWindow, ArrowKeysShowEntriesExactlyAsClicks) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    main.wordList.setFocus();
-    main.wordList.selectRow(0);
-    QTest::keyClick(&main.wordList, Qt::Key_Down);
+    wordList(main).setFocus();
+    wordList(main).selectRow(0);
+    QTest::keyClick(&wordList(main), Qt::Key_Down);
     ExpectShows(main, 1);
-    QTest::keyClick(&main.wordList, Qt::Key_End);
+    QTest::keyClick(&wordList(main), Qt::Key_End);
     ExpectShows(main, 65);
-    QTest::keyClick(&main.wordList, Qt::Key_Up);
+    QTest::keyClick(&wordList(main), Qt::Key_Up);
     ExpectShows(main, 64);
 }
 
@@ -174,23 +174,23 @@ TEST(MainWindow, ArrowKeysShowEntriesExactlyAsClicks) {
 TEST(MainWindow, OriginLabelDrawsTheAmpersandAsAGlyph) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    main.wordList.selectRow(39);
-    const QString origin = main.originLabel.text();
+    wordList(main).selectRow(39);
+    const QString origin = originLabel(main).text();
     ASSERT_TRUE(origin.startsWith(u"d&"));
-    EXPECT_EQ(main.originLabel.lines().join(u' '), origin);
+    EXPECT_EQ(originLabel(main).lines().join(u' '), origin);
 }
 
 TEST(MainWindow, LongOriginWrapsAtBlanksInsideTheLabel) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    main.wordList.selectRow(38);
-    const QFontMetricsF metrics(main.originLabel.font());
-    const QStringList lines = main.originLabel.lines();
+    wordList(main).selectRow(38);
+    const QFontMetricsF metrics(originLabel(main).font());
+    const QStringList lines = originLabel(main).lines();
     EXPECT_GT(lines.size(), 1);
-    EXPECT_EQ(lines.join(u' '), main.originLabel.text());
+    EXPECT_EQ(lines.join(u' '), originLabel(main).text());
     for (const QString& line : lines) {
         if (line.contains(u' ')) {
-            EXPECT_LE(metrics.horizontalAdvance(line), main.originLabel.width()) << line.toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(line), originLabel(main).width()) << line.toStdString();
         }
     }
 }
@@ -198,8 +198,8 @@ TEST(MainWindow, LongOriginWrapsAtBlanksInsideTheLabel) {
 TEST(MenuLabels, LightUpUntilThePointerMovesOverTheBackground) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    platform::LabelButton& posk = main.keyboardMenu;
-    platform::LabelButton& wwa = main.whoWeAreMenu;
+    platform::LabelButton& posk = keyboardMenu(main);
+    platform::LabelButton& wwa = whoWeAreMenu(main);
     EXPECT_FALSE(posk.isOpaque());
     EXPECT_EQ(posk.textColour(), toQColor(layouts::kGreen));
 
@@ -209,11 +209,11 @@ TEST(MenuLabels, LightUpUntilThePointerMovesOverTheBackground) {
     MoveOver(wwa);  // a fast move across the gap: no move over the background
     EXPECT_TRUE(posk.isOpaque());
     EXPECT_TRUE(wwa.isOpaque());
-    MoveOver(main.searchBox);  // another control resets nothing
+    MoveOver(searchBox(main));  // another control resets nothing
     EXPECT_TRUE(posk.isOpaque());
 
     MoveOver(main, {20, 500});
-    for (platform::LabelButton* menu : {&main.keyboardMenu, &main.whoWeAreMenu, &main.helpMenu, &main.termsMenu}) {
+    for (platform::LabelButton* menu : {&keyboardMenu(main), &whoWeAreMenu(main), &helpMenu(main), &termsMenu(main)}) {
         const std::string name = menu->text().toStdString();
         EXPECT_FALSE(menu->isOpaque()) << name;
         EXPECT_EQ(menu->textColour(), toQColor(layouts::kGreen)) << name;
@@ -223,7 +223,7 @@ TEST(MenuLabels, LightUpUntilThePointerMovesOverTheBackground) {
 TEST(MenuLabels, CloseAndMinimiseNeverChangeColour) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    for (platform::LabelButton* button : {&main.exitButton, &main.minimiseButton}) {
+    for (platform::LabelButton* button : {&exitButton(main), &minimiseButton(main)}) {
         platform::LabelButton& label = *button;
         const std::string name = label.toolTip().toStdString();
         const auto before = std::tuple(label.isOpaque(), label.backgroundColour(), label.textColour());
@@ -236,8 +236,8 @@ TEST(MenuLabels, CloseAndMinimiseNeverChangeColour) {
 TEST(MenuLabels, MinimiseMinimisesOnlyTheMainWindow) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    click(main.keyboardMenu);
-    click(main.minimiseButton);
+    click(keyboardMenu(main));
+    click(minimiseButton(main));
     EXPECT_TRUE(main.isMinimized());
     EXPECT_FALSE(program.owner.window<windows::KeyboardWindow>().isMinimized());
     EXPECT_TRUE(program.owner.window<windows::KeyboardWindow>().isVisible());
@@ -269,94 +269,94 @@ TEST_P(MenuLabelClick, OpensOneWindowHoweverOftenClicked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Labels, MenuLabelClick,
-    testing::Values(MenuCase{"Keyboard", [](windows::MainWindow& m) -> platform::LabelButton& { return m.keyboardMenu; },
+    testing::Values(MenuCase{"Keyboard", [](windows::MainWindow& m) -> platform::LabelButton& { return keyboardMenu(m); },
                              [](windows::WindowOwner& f) -> QWidget* { return f.ifOpen<windows::KeyboardWindow>(); }},
-                    MenuCase{"WhoWeAre", [](windows::MainWindow& m) -> platform::LabelButton& { return m.whoWeAreMenu; },
+                    MenuCase{"WhoWeAre", [](windows::MainWindow& m) -> platform::LabelButton& { return whoWeAreMenu(m); },
                              [](windows::WindowOwner& f) -> QWidget* { return f.ifOpen<windows::WhoWeAreWindow>(); }},
-                    MenuCase{"Help", [](windows::MainWindow& m) -> platform::LabelButton& { return m.helpMenu; },
+                    MenuCase{"Help", [](windows::MainWindow& m) -> platform::LabelButton& { return helpMenu(m); },
                              [](windows::WindowOwner& f) -> QWidget* { return f.ifOpen<windows::HelpWindow>(); }},
-                    MenuCase{"Terms", [](windows::MainWindow& m) -> platform::LabelButton& { return m.termsMenu; },
+                    MenuCase{"Terms", [](windows::MainWindow& m) -> platform::LabelButton& { return termsMenu(m); },
                              [](windows::WindowOwner& f) -> QWidget* { return f.ifOpen<windows::TermsWindow>(); }},
-                    MenuCase{"Exit", [](windows::MainWindow& m) -> platform::LabelButton& { return m.exitButton; },
+                    MenuCase{"Exit", [](windows::MainWindow& m) -> platform::LabelButton& { return exitButton(m); },
                              [](windows::WindowOwner& f) -> QWidget* { return f.ifOpen<windows::ExitWindow>(); }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Magnifier, OpensWithTheCurrentEntryAndLeavesTheMainWindowAsItWas) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    main.wordList.selectRow(0);
-    click(main.magnifierButton);
+    wordList(main).selectRow(0);
+    click(magnifierButton(main));
     windows::MagnifierWindow& magnifier = program.owner.window<windows::MagnifierWindow>();
     EXPECT_TRUE(magnifier.isVisible());
-    EXPECT_EQ(magnifier.meaningBox.text(), MeaningOf(0));
-    EXPECT_EQ(magnifier.originBox.text(), OriginOf(0));
+    EXPECT_EQ(meaningBox(magnifier).text(), MeaningOf(0));
+    EXPECT_EQ(originBox(magnifier).text(), OriginOf(0));
     ExpectShows(main, 0);
-    EXPECT_DOUBLE_EQ(magnifier.meaningBox.fontSize(), 14.25);
-    EXPECT_DOUBLE_EQ(magnifier.originBox.fontSize(), 14.25);
+    EXPECT_DOUBLE_EQ(meaningBox(magnifier).fontSize(), 14.25);
+    EXPECT_DOUBLE_EQ(originBox(magnifier).fontSize(), 14.25);
 }
 
 TEST(Magnifier, WithNothingSelectedBothBoxesAreEmpty) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    click(main.magnifierButton);
-    EXPECT_TRUE(program.owner.window<windows::MagnifierWindow>().meaningBox.text().isEmpty());
-    EXPECT_TRUE(program.owner.window<windows::MagnifierWindow>().originBox.text().isEmpty());
+    click(magnifierButton(main));
+    EXPECT_TRUE(meaningBox(program.owner.window<windows::MagnifierWindow>()).text().isEmpty());
+    EXPECT_TRUE(originBox(program.owner.window<windows::MagnifierWindow>()).text().isEmpty());
 }
 
 TEST(Magnifier, SizePicturesSetFixedSizesUntilReopened) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    main.wordList.selectRow(3);
-    click(main.magnifierButton);
+    wordList(main).selectRow(3);
+    click(magnifierButton(main));
     windows::MagnifierWindow* magnifier = &program.owner.window<windows::MagnifierWindow>();
-    click(magnifier->smallerButton);
-    EXPECT_DOUBLE_EQ(magnifier->meaningBox.fontSize(), 14);
-    EXPECT_DOUBLE_EQ(magnifier->originBox.fontSize(), 14);
-    click(magnifier->largerButton);
-    click(magnifier->largerButton);
-    EXPECT_DOUBLE_EQ(magnifier->meaningBox.fontSize(), 16);
-    EXPECT_DOUBLE_EQ(magnifier->originBox.fontSize(), 16);
+    click(smallerButton(*magnifier));
+    EXPECT_DOUBLE_EQ(meaningBox(*magnifier).fontSize(), 14);
+    EXPECT_DOUBLE_EQ(originBox(*magnifier).fontSize(), 14);
+    click(largerButton(*magnifier));
+    click(largerButton(*magnifier));
+    EXPECT_DOUBLE_EQ(meaningBox(*magnifier).fontSize(), 16);
+    EXPECT_DOUBLE_EQ(originBox(*magnifier).fontSize(), 16);
 
     // Later selections do not follow; the button copies them again, size kept.
-    main.wordList.selectRow(38);
-    EXPECT_EQ(magnifier->meaningBox.text(), MeaningOf(3));
-    click(main.magnifierButton);
+    wordList(main).selectRow(38);
+    EXPECT_EQ(meaningBox(*magnifier).text(), MeaningOf(3));
+    click(magnifierButton(main));
     EXPECT_EQ(&program.owner.window<windows::MagnifierWindow>(), magnifier);
-    EXPECT_EQ(magnifier->meaningBox.text(), MeaningOf(38));
-    EXPECT_EQ(magnifier->originBox.text(), OriginOf(38));
-    EXPECT_DOUBLE_EQ(magnifier->meaningBox.fontSize(), 16);
+    EXPECT_EQ(meaningBox(*magnifier).text(), MeaningOf(38));
+    EXPECT_EQ(originBox(*magnifier).text(), OriginOf(38));
+    EXPECT_DOUBLE_EQ(meaningBox(*magnifier).fontSize(), 16);
 
     // Closed and opened again: the layout's size, and the text copied again.
-    click(magnifier->closeButton);
+    click(closeButton(*magnifier));
     destroyUnloaded();
-    main.wordList.selectRow(5);
-    click(main.magnifierButton);
-    EXPECT_DOUBLE_EQ(program.owner.window<windows::MagnifierWindow>().meaningBox.fontSize(), 14.25);
-    EXPECT_EQ(program.owner.window<windows::MagnifierWindow>().meaningBox.text(), MeaningOf(5));
+    wordList(main).selectRow(5);
+    click(magnifierButton(main));
+    EXPECT_DOUBLE_EQ(meaningBox(program.owner.window<windows::MagnifierWindow>()).fontSize(), 14.25);
+    EXPECT_EQ(meaningBox(program.owner.window<windows::MagnifierWindow>()).text(), MeaningOf(5));
 }
 
 TEST(ExitWindow, NoReturnsToTheProgramAsItWas) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    Type(*main.searchBox.lineEdit(), "DG");
-    click(main.exitButton);
+    Type(*searchBox(main).lineEdit(), "DG");
+    click(exitButton(main));
     windows::ExitWindow* exit = &program.owner.window<windows::ExitWindow>();
-    click(main.exitButton);  // a second click leaves one exit window
+    click(exitButton(main));  // a second click leaves one exit window
     EXPECT_EQ(&program.owner.window<windows::ExitWindow>(), exit);
-    click(exit->noButton);
+    click(noButton(*exit));
     EXPECT_FALSE(program.owner.ifOpen<windows::ExitWindow>());
     EXPECT_EQ(program.quits, 0);
-    EXPECT_EQ(main.searchBox.text(), "DG");
+    EXPECT_EQ(searchBox(main).text(), "DG");
     ExpectShows(main, 7);
 }
 
 TEST(ExitWindow, YesEndsTheProgramWithEveryWindowOpen) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    for (platform::LabelButton* menu : {&main.keyboardMenu, &main.whoWeAreMenu, &main.helpMenu, &main.termsMenu}) click(*menu);
-    click(main.magnifierButton);
-    click(main.exitButton);
-    click(program.owner.window<windows::ExitWindow>().yesButton);
+    for (platform::LabelButton* menu : {&keyboardMenu(main), &whoWeAreMenu(main), &helpMenu(main), &termsMenu(main)}) click(*menu);
+    click(magnifierButton(main));
+    click(exitButton(main));
+    click(yesButton(program.owner.window<windows::ExitWindow>()));
     EXPECT_EQ(program.quits, 1);
     EXPECT_TRUE(program.owner.hasEnded());
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -384,10 +384,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MainWindow, OnScreenKeysAfterUnicodeTypingSearchTheWholeText) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    Type(*main.searchBox.lineEdit(), u"অ"_s);
+    Type(*searchBox(main).lineEdit(), u"অ"_s);
     ExpectShows(main, 0);
     click(LetterKey(program.owner.window<windows::KeyboardWindow>(), "P"));  // the key for cha
-    EXPECT_EQ(main.searchBox.text(), u"অP"_s);
+    EXPECT_EQ(searchBox(main).text(), u"অP"_s);
     ExpectShows(main, 1);
 }
 
@@ -413,10 +413,10 @@ void SelectAllAndCopy(platform::TextBox& box) {
 TEST(Clipboard, GlyphBoxesCopyUnicodeAndTheirCodes) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    main.wordList.selectRow(4);
-    click(main.magnifierButton);  // the magnifier, with the same entry
+    wordList(main).selectRow(4);
+    click(magnifierButton(main));  // the magnifier, with the same entry
     windows::MagnifierWindow& magnifier = program.owner.window<windows::MagnifierWindow>();
-    Type(*main.searchBox.lineEdit(), glyphText("AvB\x87jwm"));
+    Type(*searchBox(main).lineEdit(), glyphText("AvB\x87jwm"));
     struct Box {
         const char* name;
         platform::TextBox& box;
@@ -424,10 +424,10 @@ TEST(Clipboard, GlyphBoxesCopyUnicodeAndTheirCodes) {
         QByteArray codes;
     };
     const Box boxes[] = {
-        {"search", main.searchBox, u"আইলেসি"_s, QByteArray("AvB\x87jwm")},
-        {"meaning", main.meaningBox, u"এসেছি"_s, QByteArray("G\x87mwQ")},
-        {"magnified meaning", magnifier.meaningBox, u"এসেছি"_s, QByteArray("G\x87mwQ")},
-        {"magnified origin", magnifier.originBox, u"চর্যাপদ এর ব্যাকরণ"_s, QByteArray("Phv\xA9" "c` Gi e\xA8vKiY")},
+        {"search", searchBox(main), u"আইলেসি"_s, QByteArray("AvB\x87jwm")},
+        {"meaning", meaningBox(main), u"এসেছি"_s, QByteArray("G\x87mwQ")},
+        {"magnified meaning", meaningBox(magnifier), u"এসেছি"_s, QByteArray("G\x87mwQ")},
+        {"magnified origin", originBox(magnifier), u"চর্যাপদ এর ব্যাকরণ"_s, QByteArray("Phv\xA9" "c` Gi e\xA8vKiY")},
     };
     for (const Box& b : boxes) {
         Clipboard().clear();
@@ -440,7 +440,7 @@ TEST(Clipboard, GlyphBoxesCopyUnicodeAndTheirCodes) {
 TEST(Clipboard, TermsBoxCopiesItsLatinTextUnchanged) {
     Program program;
     program.owner.window<windows::TermsWindow>().present();
-    platform::TextBox& terms = program.owner.window<windows::TermsWindow>().disclaimerBox;
+    platform::TextBox& terms = disclaimerBox(program.owner.window<windows::TermsWindow>());
     ASSERT_FALSE(terms.text().isEmpty());
     Clipboard().clear();
     SelectAllAndCopy(terms);
@@ -453,15 +453,15 @@ TEST(Clipboard, TermsBoxCopiesItsLatinTextUnchanged) {
 TEST(Clipboard, PasteIntoTheSearchBoxRestoresTheExactCodes) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    main.wordList.selectRow(15);
-    SelectAllAndCopy(main.meaningBox);
-    QTest::keySequence(main.searchBox.lineEdit(), QKeySequence::Paste);
-    EXPECT_EQ(main.searchBox.text(), MeaningOf(15));
+    wordList(main).selectRow(15);
+    SelectAllAndCopy(meaningBox(main));
+    QTest::keySequence(searchBox(main).lineEdit(), QKeySequence::Paste);
+    EXPECT_EQ(searchBox(main).text(), MeaningOf(15));
     ExpectShows(main, -1);  // no headword begins with this meaning
-    main.searchBox.setText(QString());
+    searchBox(main).setText(QString());
     Clipboard().setMimeData(platform::glyphMimeData(glyphText(core::headword(15))));
-    QTest::keySequence(main.searchBox.lineEdit(), QKeySequence::Paste);
-    EXPECT_EQ(main.searchBox.text(), glyphText(core::headword(15)));
+    QTest::keySequence(searchBox(main).lineEdit(), QKeySequence::Paste);
+    EXPECT_EQ(searchBox(main).text(), glyphText(core::headword(15)));
     ExpectShows(main, 15);
 }
 
@@ -479,8 +479,8 @@ TEST_P(PastingPlainText, SearchesAsTyped) {
     Program program;
     windows::MainWindow& main = StartUp(program);
     Clipboard().setText(GetParam().plain);
-    QTest::keySequence(main.searchBox.lineEdit(), QKeySequence::Paste);
-    EXPECT_EQ(main.searchBox.text(), GetParam().inBox.isNull() ? GetParam().plain : GetParam().inBox);
+    QTest::keySequence(searchBox(main).lineEdit(), QKeySequence::Paste);
+    EXPECT_EQ(searchBox(main).text(), GetParam().inBox.isNull() ? GetParam().plain : GetParam().inBox);
     ExpectShows(main, GetParam().row);
 }
 
@@ -501,11 +501,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Clipboard, CutFromTheSearchBoxEmptiesItAndClearsTheSelection) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    Type(*main.searchBox.lineEdit(), u"Kj"_s);
+    Type(*searchBox(main).lineEdit(), u"Kj"_s);
     ExpectShows(main, 9);
-    main.searchBox.lineEdit()->selectAll();
-    QTest::keySequence(main.searchBox.lineEdit(), QKeySequence::Cut);
-    EXPECT_TRUE(main.searchBox.text().isEmpty());
+    searchBox(main).lineEdit()->selectAll();
+    QTest::keySequence(searchBox(main).lineEdit(), QKeySequence::Cut);
+    EXPECT_TRUE(searchBox(main).text().isEmpty());
     ExpectShows(main, -1);
     EXPECT_EQ(Clipboard().text(), u"কল"_s);
     EXPECT_EQ(ClipboardCodes(), QByteArray("Kj"));
@@ -515,8 +515,8 @@ TEST(Clipboard, CutFromTheSearchBoxEmptiesItAndClearsTheSelection) {
 TEST(Clipboard, ContextMenuCopyGivesUnicode) {
     Program program;
     windows::MainWindow& main = StartUp(program);
-    main.wordList.selectRow(4);
-    QLineEdit& meaning = *main.meaningBox.lineEdit();
+    wordList(main).selectRow(4);
+    QLineEdit& meaning = *meaningBox(main).lineEdit();
     meaning.selectAll();
     Clipboard().clear();
     QContextMenuEvent event(QContextMenuEvent::Mouse, meaning.rect().center(),

@@ -160,8 +160,8 @@ TEST(ExitWindow, MovesOnlyWhilePointerMovesWithAButtonHeld) {
     MoveOver(exit, at + QPoint(3, 0), Qt::LeftButton);
     EXPECT_EQ(run.drags.count(), 1);
     QTest::mouseRelease(&exit, Qt::LeftButton, Qt::NoModifier, at);
-    MoveOver(run.program.owner.window<windows::ExitWindow>().yesButton, {}, Qt::LeftButton);
-    MoveOver(run.program.owner.window<windows::ExitWindow>().noButton, {}, Qt::LeftButton);
+    MoveOver(yesButton(run.program.owner.window<windows::ExitWindow>()), {}, Qt::LeftButton);
+    MoveOver(noButton(run.program.owner.window<windows::ExitWindow>()), {}, Qt::LeftButton);
     EXPECT_EQ(run.drags.count(), 1);
 }
 
@@ -206,12 +206,12 @@ TEST_P(ClosePicture, UnloadsOnlyItsWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, ClosePicture,
     testing::Values(
-        CloseCase{WindowOf("Form2"), [](windows::WindowOwner& f) -> platform::SkinButton& { return f.window<windows::KeyboardWindow>().closeButton; }},
-        CloseCase{WindowOf("Form3"), [](windows::WindowOwner& f) -> platform::SkinButton& { return f.window<windows::WhoWeAreWindow>().closeButton; }},
-        CloseCase{WindowOf("Form4"), [](windows::WindowOwner& f) -> platform::SkinButton& { return f.window<windows::HelpWindow>().closeButton; }},
-        CloseCase{WindowOf("Form5"), [](windows::WindowOwner& f) -> platform::SkinButton& { return f.window<windows::TermsWindow>().closeButton; }},
-        CloseCase{WindowOf("Form9"), [](windows::WindowOwner& f) -> platform::SkinButton& { return f.window<windows::ExitWindow>().noButton; }},
-        CloseCase{WindowOf("Form10"), [](windows::WindowOwner& f) -> platform::SkinButton& { return f.window<windows::MagnifierWindow>().closeButton; }}),
+        CloseCase{WindowOf("Form2"), [](windows::WindowOwner& f) -> platform::SkinButton& { return closeButton(f.window<windows::KeyboardWindow>()); }},
+        CloseCase{WindowOf("Form3"), [](windows::WindowOwner& f) -> platform::SkinButton& { return closeButton(f.window<windows::WhoWeAreWindow>()); }},
+        CloseCase{WindowOf("Form4"), [](windows::WindowOwner& f) -> platform::SkinButton& { return closeButton(f.window<windows::HelpWindow>()); }},
+        CloseCase{WindowOf("Form5"), [](windows::WindowOwner& f) -> platform::SkinButton& { return closeButton(f.window<windows::TermsWindow>()); }},
+        CloseCase{WindowOf("Form9"), [](windows::WindowOwner& f) -> platform::SkinButton& { return noButton(f.window<windows::ExitWindow>()); }},
+        CloseCase{WindowOf("Form10"), [](windows::WindowOwner& f) -> platform::SkinButton& { return closeButton(f.window<windows::MagnifierWindow>()); }}),
     [](const auto& info) { return std::string(info.param.window.name); });
 
 // The desktop's close (Alt+F4, the taskbar) does what the window's own close does.
@@ -244,7 +244,7 @@ TEST(Reopening, BuildsTheWindowAfreshWithItsOutline) {
     Program program;
     windows::WhoWeAreWindow* first = &program.owner.window<windows::WhoWeAreWindow>();
     first->present();
-    click(first->closeButton);
+    click(closeButton(*first));
     destroyUnloaded();
     windows::WhoWeAreWindow& second = program.owner.window<windows::WhoWeAreWindow>();
     EXPECT_FALSE(second.mask().isEmpty());

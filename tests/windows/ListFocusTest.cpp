@@ -18,6 +18,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace testing_support;
+
 using testing_support::Program;
 using testing_support::SplashTimer;
 
@@ -54,12 +56,12 @@ TEST(MainWindow, FocusOnTheListSelectsNoRow) {
         emit SplashTimer(program.owner.window<windows::SplashWindow>()).timeout();
         windows::MainWindow& main = program.owner.window<windows::MainWindow>();
         activate(main);
-        testing_support::Type(*main.searchBox.lineEdit(), QStringLiteral("zzz"));  // no headword begins so
-        main.wordList.setFocus(reason);
+        testing_support::Type(*searchBox(main).lineEdit(), QStringLiteral("zzz"));  // no headword begins so
+        wordList(main).setFocus(reason);
         QCoreApplication::processEvents();
-        ASSERT_TRUE(main.wordList.hasFocus());
-        EXPECT_EQ(main.wordList.currentRow(), -1) << reason;
-        EXPECT_EQ(main.meaningBox.text(), QString()) << reason;
+        ASSERT_TRUE(wordList(main).hasFocus());
+        EXPECT_EQ(wordList(main).currentRow(), -1) << reason;
+        EXPECT_EQ(meaningBox(main).text(), QString()) << reason;
     }
 }
 
@@ -75,23 +77,23 @@ TEST(MainWindow, TheSearchedRowShowsWithoutTheFocus) {
         program.owner.window<windows::SplashWindow>().present();
         emit SplashTimer(program.owner.window<windows::SplashWindow>()).timeout();
         windows::MainWindow& main = program.owner.window<windows::MainWindow>();
-        main.wordList.setStyle(style.get());
+        wordList(main).setStyle(style.get());
         // An unfocused selection as Windows' own palette gives it: the pale grey of a window.
-        QPalette palette = main.wordList.palette();
+        QPalette palette = wordList(main).palette();
         palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xf0, 0xf0, 0xf0));
         palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-        main.wordList.setPalette(palette);
+        wordList(main).setPalette(palette);
         activate(main);
-        main.searchBox.lineEdit()->setFocus();
-        testing_support::Type(*main.searchBox.lineEdit(), QStringLiteral("Kj"));
+        searchBox(main).lineEdit()->setFocus();
+        testing_support::Type(*searchBox(main).lineEdit(), QStringLiteral("Kj"));
         QCoreApplication::processEvents();
-        ASSERT_TRUE(main.searchBox.lineEdit()->hasFocus()) << name;
-        const int selected = main.wordList.currentRow();
+        ASSERT_TRUE(searchBox(main).lineEdit()->hasFocus()) << name;
+        const int selected = wordList(main).currentRow();
         ASSERT_GE(selected, 1) << name;
         const QImage picture = main.grab().toImage();
         const auto colourAt = [&](int row) {
-            const QRect box = main.wordList.visualItemRect(main.wordList.item(row));
-            const QPoint inside = main.wordList.viewport()->mapTo(&main, QPoint(box.right() - 2, box.center().y()));
+            const QRect box = wordList(main).visualItemRect(wordList(main).item(row));
+            const QPoint inside = wordList(main).viewport()->mapTo(&main, QPoint(box.right() - 2, box.center().y()));
             return picture.pixelColor(inside * picture.devicePixelRatio());
         };
         const QColor row = colourAt(selected), other = colourAt(selected - 1);

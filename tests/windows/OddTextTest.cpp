@@ -56,8 +56,8 @@ Shaped shape(const QString& text, const QFont& font) {
 
 // The search box alone, as drawn with `text`.
 QImage Draw(windows::MainWindow& main, const QString& text) {
-    main.searchBox.setText(text);
-    return main.searchBox.grab().toImage();
+    searchBox(main).setText(text);
+    return searchBox(main).grab().toImage();
 }
 
 class OddSearchText : public testing::TestWithParam<OddText> {};
@@ -67,7 +67,7 @@ TEST_P(OddSearchText, ShowsMissingGlyphBoxesAndLeavesTheRestAlone) {
     windows::MainWindow& main = program.owner.window<windows::MainWindow>();
     main.present();
     const QString odd = QString::fromStdU16String(GetParam().text);
-    const QFont font = main.searchBox.lineEdit()->font();
+    const QFont font = searchBox(main).lineEdit()->font();
     ASSERT_EQ(font.family(), platform::glyphFamily());
 
     // Glyphs: those of the codes around it, and between them only boxes
@@ -85,7 +85,7 @@ TEST_P(OddSearchText, ShowsMissingGlyphBoxesAndLeavesTheRestAlone) {
     const QImage plain = Draw(main, kBefore + kAfter);
     const QImage withOdd = Draw(main, kBefore + odd + kAfter);
     ASSERT_EQ(plain.size(), withOdd.size());
-    const QLineEdit& edit = *main.searchBox.lineEdit();
+    const QLineEdit& edit = *searchBox(main).lineEdit();
     const int textLeft = edit.contentsRect().left() + edit.textMargins().left() + 2;  // QLineEdit's own margin
     const qreal before = QFontMetricsF(font).horizontalAdvance(kBefore);
     const int unchangedUpTo = textLeft + static_cast<int>(before) - 1;
@@ -95,8 +95,8 @@ TEST_P(OddSearchText, ShowsMissingGlyphBoxesAndLeavesTheRestAlone) {
     }
 
     // A defined search result: no headword begins with such a text.
-    EXPECT_EQ(main.wordList.currentRow(), -1);
-    EXPECT_EQ(main.meaningBox.text(), QString());
+    EXPECT_EQ(wordList(main).currentRow(), -1);
+    EXPECT_EQ(meaningBox(main).text(), QString());
     main.grab();  // the whole window draws
 }
 

@@ -30,13 +30,13 @@ TEST_P(ControlRepaint, DrawsWhatAWholePaintDraws) {
     Program program;
     windows::MainWindow& main = program.owner.window<windows::MainWindow>();
     main.present();
-    main.wordList.selectRow(38);  // a long origin over the picture
+    wordList(main).selectRow(38);  // a long origin over the picture
     const qreal ratio = GetParam();
     QImage whole = Blank(main, ratio);
     main.render(&whole);
 
-    for (QWidget* control : {static_cast<QWidget*>(&main.originLabel), static_cast<QWidget*>(&main.meaningBox),
-                             static_cast<QWidget*>(&main.searchBox)}) {
+    for (QWidget* control : {static_cast<QWidget*>(&originLabel(main)), static_cast<QWidget*>(&meaningBox(main)),
+                             static_cast<QWidget*>(&searchBox(main))}) {
         QImage part = whole.copy();
         {
             QPainter clear(&part);

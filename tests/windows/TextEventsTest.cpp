@@ -156,15 +156,15 @@ TEST(TextEvents, EveryEditOfTheSearchBoxIsToldAsTheUnicodeCharactersItChanged) {
          [](Program& program, QLineEdit&) { click(LetterKey(program.owner.window<windows::KeyboardWindow>(), "A")); },
          {"insert 1 অ", "caret 2"}},
         {"the keyboard window's clear key", "Kj", 1,
-         [](Program& program, QLineEdit&) { click(program.owner.window<windows::KeyboardWindow>().clearKey); },
+         [](Program& program, QLineEdit&) { click(clearKey(program.owner.window<windows::KeyboardWindow>())); },
          {"remove 0 কল", "caret 0"}},
     };
     for (const EditCase& c : cases) {
         Program program;
         windows::MainWindow& main = OpenActiveMain(program);
         program.owner.window<windows::KeyboardWindow>().present();
-        QLineEdit& box = *main.searchBox.lineEdit();
-        main.searchBox.setText(c.text);
+        QLineEdit& box = *searchBox(main).lineEdit();
+        searchBox(main).setText(c.text);
         if (c.caret < 0) box.selectAll(); else box.setCursorPosition(c.caret);
         StartRecording(&box);
         c.act(program, box);
@@ -177,14 +177,14 @@ TEST(TextEvents, EveryEditOfTheSearchBoxIsToldAsTheUnicodeCharactersItChanged) {
 TEST(TextEvents, TheMeaningBoxTellsTheMeaningThatReplacedTheLastOne) {
     Program program;
     windows::MainWindow& main = OpenActiveMain(program);
-    main.wordList.selectRow(0);  // অকিলেসেঁ: অক্লেশে: বিনা পরিশ্রমে
-    StartRecording(main.meaningBox.editor());
-    main.wordList.selectRow(1);
+    wordList(main).selectRow(0);  // অকিলেসেঁ: অক্লেশে: বিনা পরিশ্রমে
+    StartRecording(meaningBox(main).editor());
+    wordList(main).selectRow(1);
     const std::vector<std::string> told = StopRecording();
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.front().rfind("remove ", 0), 0u) << told.front();
-    EXPECT_EQ(Utf8(QAccessible::queryAccessibleInterface(main.meaningBox.editor())->text(QAccessible::Value)),
-              Utf8(QAccessible::queryAccessibleInterface(main.meaningBox.editor())->textInterface()->text(0, 1000)));
+    EXPECT_EQ(Utf8(QAccessible::queryAccessibleInterface(meaningBox(main).editor())->text(QAccessible::Value)),
+              Utf8(QAccessible::queryAccessibleInterface(meaningBox(main).editor())->textInterface()->text(0, 1000)));
 }
 
 // Only the control with the keyboard focus reports focus: a search moves
@@ -193,13 +193,13 @@ TEST(TextEvents, TheMeaningBoxTellsTheMeaningThatReplacedTheLastOne) {
 TEST(TextEvents, ASearchSelectsARowWithoutMovingTheFocus) {
     Program program;
     windows::MainWindow& main = OpenActiveMain(program);
-    ASSERT_TRUE(main.searchBox.editor()->hasFocus());
+    ASSERT_TRUE(searchBox(main).editor()->hasFocus());
     StartRecording(nullptr);
-    Type(*main.searchBox.lineEdit(), QStringLiteral("Kj"));
+    Type(*searchBox(main).lineEdit(), QStringLiteral("Kj"));
     const std::vector<std::string> typing = StopRecording();
     for (const std::string& event : typing) EXPECT_NE(event.rfind("focus", 0), 0u) << event;
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&main.wordList);
-    const int row = main.wordList.currentRow();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&wordList(main));
+    const int row = wordList(main).currentRow();
     ASSERT_GE(row, 0);
     EXPECT_TRUE(list->child(row)->state().selected);
     EXPECT_FALSE(list->child(row)->state().focused);
@@ -209,17 +209,17 @@ TEST(TextEvents, ASearchSelectsARowWithoutMovingTheFocus) {
     // every change, and the list itself when it takes the focus: these
     // events, as Qt raises them, pass only where the keyboard focus is.
     const auto qtTellsFocus = [&main](int child) {
-        QAccessibleEvent event(&main.wordList, QAccessible::Focus);
+        QAccessibleEvent event(&wordList(main), QAccessible::Focus);
         event.setChild(child);
         AsQtRaisesIt(event);
     };
-    StartRecording(&main.wordList);
+    StartRecording(&wordList(main));
     qtTellsFocus(row);
     EXPECT_EQ(StopRecording(), std::vector<std::string>{});
 
-    Key(*main.searchBox.editor(), Qt::Key_Tab);
-    ASSERT_TRUE(main.wordList.hasFocus());
-    StartRecording(&main.wordList);
+    Key(*searchBox(main).editor(), Qt::Key_Tab);
+    ASSERT_TRUE(wordList(main).hasFocus());
+    StartRecording(&wordList(main));
     qtTellsFocus(-1);
     EXPECT_EQ(StopRecording(), std::vector<std::string>{"focus List1 " + std::to_string(row)});
     EXPECT_TRUE(list->child(row)->state().focused);
@@ -233,16 +233,16 @@ TEST(TextEvents, ASearchSelectsARowWithoutMovingTheFocus) {
 TEST(TextEvents, OnlyTheFocusedBoxTellsItsCaretAndNotOnTheWayIn) {
     Program program;
     windows::MainWindow& main = OpenActiveMain(program);
-    QWidget* meaning = main.meaningBox.editor();
+    QWidget* meaning = meaningBox(main).editor();
     StartRecording(meaning);
-    Type(*main.searchBox.lineEdit(), QStringLiteral("Kj"));
+    Type(*searchBox(main).lineEdit(), QStringLiteral("Kj"));
     for (const std::string& event : StopRecording())
         EXPECT_TRUE(event.rfind("insert", 0) == 0 || event.rfind("remove", 0) == 0) << event;
-    Key(*main.searchBox.editor(), Qt::Key_Tab);  // the list
+    Key(*searchBox(main).editor(), Qt::Key_Tab);  // the list
     StartRecording(meaning);
-    Key(main.wordList, Qt::Key_Tab);  // the meaning box, which selects its text
+    Key(wordList(main), Qt::Key_Tab);  // the meaning box, which selects its text
     ASSERT_TRUE(meaning->hasFocus());
-    ASSERT_TRUE(main.meaningBox.lineEdit()->hasSelectedText());
+    ASSERT_TRUE(meaningBox(main).lineEdit()->hasSelectedText());
     // Qt 6.8 also tells the box's focus from the editor itself, which is
     // true; what must not come is a caret or a selection.
     for (const std::string& event : StopRecording())
@@ -280,7 +280,7 @@ TEST(TextEvents, ASearchTellsTheRowItFoundOnceForEachChange) {
     };
     Program program;
     windows::MainWindow& main = OpenActiveMain(program);
-    QLineEdit& box = *main.searchBox.lineEdit();
+    QLineEdit& box = *searchBox(main).lineEdit();
     for (const Step& step : steps) {
         StartRecording(&box);
         step.act(box);
@@ -294,13 +294,13 @@ TEST(TextEvents, ASearchTellsTheRowItFoundOnceForEachChange) {
 TEST(TextEvents, EnteringAListWithNoRowSaysNoWordIsSelected) {
     Program program;
     windows::MainWindow& main = OpenActiveMain(program);
-    main.wordList.setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(main.wordList.currentRow(), -1);
-    StartRecording(&main.wordList);
-    QAccessibleEvent event(&main.wordList, QAccessible::Focus);
+    wordList(main).setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(wordList(main).currentRow(), -1);
+    StartRecording(&wordList(main));
+    QAccessibleEvent event(&wordList(main), QAccessible::Focus);
     AsQtRaisesIt(event);
     EXPECT_EQ(StopRecording(), std::vector<std::string>{"focus List1"});
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&main.wordList)->text(QAccessible::Description),
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&wordList(main))->text(QAccessible::Description),
               QStringLiteral("No word selected"));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/PictureButton.h"
 #include "platform/Timer.h"
 #include "windows/WindowOwner.h"
+#include "tests/windows/WindowControls.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -8,6 +8,7 @@
 #include "windows/MainWindow.h"
 #include "windows/SplashWindow.h"
 #include "windows/WindowOwner.h"
+#include "tests/windows/WindowControls.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 
 #include <memory>
 #include <ostream>
+
+using namespace testing_support;
 
 using namespace Qt::StringLiterals;
 
@@ -89,8 +92,8 @@ const QString kCodesType = QString::fromLatin1(platform::kGlyphCodesMimeType);
 
 TEST(X11Clipboard, CopiedMeaningReachesOtherProgramsAsUnicodeAndCodes) {
     Program program;
-    program.main.wordList.selectRow(4);
-    QLineEdit& meaning = *program.main.meaningBox.lineEdit();
+    wordList(program.main).selectRow(4);
+    QLineEdit& meaning = *meaningBox(program.main).lineEdit();
     meaning.selectAll();
     QTest::keySequence(&meaning, QKeySequence::Copy);
     EXPECT_EQ(QString::fromUtf8(ReadAsAnotherProgram(u"clipboard"_s)), u"এসেছি"_s);
@@ -100,7 +103,7 @@ TEST(X11Clipboard, CopiedMeaningReachesOtherProgramsAsUnicodeAndCodes) {
 // Selecting in the search box is enough for a middle-button paste elsewhere.
 TEST(X11Clipboard, SelectionBecomesThePrimarySelectionInUnicode) {
     Program program;
-    QLineEdit& search = *program.main.searchBox.lineEdit();
+    QLineEdit& search = *searchBox(program.main).lineEdit();
     search.setText(glyphText(core::headword(15)));
     QTest::keySequence(&search, QKeySequence::SelectAll);
     EXPECT_EQ(QString::fromUtf8(ReadAsAnotherProgram(u"primary"_s)), u"জোহা"_s);
@@ -111,7 +114,7 @@ TEST(X11Clipboard, SelectionBecomesThePrimarySelectionInUnicode) {
 // codes return and the search runs on them.
 TEST(X11Clipboard, CodesFromAnotherProgramPasteBackExactly) {
     Program program;
-    QLineEdit& search = *program.main.searchBox.lineEdit();
+    QLineEdit& search = *searchBox(program.main).lineEdit();
     search.setText(glyphText(core::headword(64)));
     search.selectAll();
     QTest::keySequence(&search, QKeySequence::Cut);
@@ -121,23 +124,23 @@ TEST(X11Clipboard, CodesFromAnotherProgramPasteBackExactly) {
     ForeignOwner owner(QClipboard::Clipboard, kCodesType, codes);
     QTest::keySequence(&search, QKeySequence::Paste);
     EXPECT_EQ(search.text(), glyphText(core::headword(64)));
-    EXPECT_EQ(program.main.wordList.currentRow(), 64);
+    EXPECT_EQ(wordList(program.main).currentRow(), 64);
 }
 
 TEST(X11Clipboard, UnicodeFromAnotherProgramSearches) {
     Program program;
     ForeignOwner owner(QClipboard::Clipboard, u"UTF8_STRING"_s, u"জোহা"_s.toUtf8());
-    QLineEdit& search = *program.main.searchBox.lineEdit();
+    QLineEdit& search = *searchBox(program.main).lineEdit();
     QTest::keySequence(&search, QKeySequence::Paste);
     EXPECT_EQ(search.text(), u"জোহা"_s);
-    EXPECT_EQ(program.main.wordList.currentRow(), 15);
+    EXPECT_EQ(wordList(program.main).currentRow(), 15);
 }
 
 TEST(X11Clipboard, MiddleButtonPastesThePrimarySelectionsCodes) {
     Program program;
     ForeignOwner owner(QClipboard::Selection, kCodesType, QByteArray("\x87Rvnv"));
-    QLineEdit& search = *program.main.searchBox.lineEdit();
+    QLineEdit& search = *searchBox(program.main).lineEdit();
     QTest::mouseClick(&search, Qt::MiddleButton, Qt::NoModifier, search.rect().center());
     EXPECT_EQ(search.text(), glyphText("\x87Rvnv"));
-    EXPECT_EQ(program.main.wordList.currentRow(), 15);
+    EXPECT_EQ(wordList(program.main).currentRow(), 15);
 }

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "X11TestSupport.h"
+#include "tests/windows/WindowControls.h"
+
+using namespace testing_support;
 
 using namespace x11test;
 
@@ -68,10 +71,10 @@ TEST_P(WindowManagerMove, FollowsThePointerOnlyWhileTheButtonIsHeld) {
 
     // The pointer goes on to a row of the list and clicks it: the window
     // stays, and the click selects the row.
-    QListWidgetItem* row = main.wordList.item(3);
-    const QPoint rowCentre = main.wordList.viewport()->mapToGlobal(main.wordList.visualItemRect(row).center());
+    QListWidgetItem* row = wordList(main).item(3);
+    const QPoint rowCentre = wordList(main).viewport()->mapToGlobal(wordList(main).visualItemRect(row).center());
     Pointer(At(rowCentre) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return main.wordList.currentRow() == 3; }, 20000)) << "the click did not arrive";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wordList(main).currentRow() == 3; }, 20000)) << "the click did not arrive";
     EXPECT_EQ(PositionOnScreen(main), expected);
 }
 

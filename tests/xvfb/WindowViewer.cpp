@@ -9,10 +9,13 @@
 #include "windows/MainWindow.h"
 #include "windows/WindowOwner.h"
 #include "windows/ProgramFonts.h"
+#include "tests/windows/WindowControls.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+using namespace testing_support;
 
 int main(int argc, char** argv) {
     const std::string name = argc > 1 ? argv[1] : "Form1";
@@ -30,10 +33,10 @@ int main(int argc, char** argv) {
     windows::registerProgramFonts();
     windows::WindowOwner owner;
     if (row->shortName == "main") {
-        owner.window<windows::MainWindow>().searchBox.setText(QStringLiteral("Ki"));
+        searchBox(owner.window<windows::MainWindow>()).setText(QStringLiteral("Ki"));
     } else if (row->shortName == "magnifier") {
-        owner.window<windows::MainWindow>().wordList.selectRow(38);
-        owner.window<windows::MainWindow>().magnifierButton.clicked();
+        wordList(owner.window<windows::MainWindow>()).selectRow(38);
+        magnifierButton(owner.window<windows::MainWindow>()).clicked();
     }
     owner.window(*row).present();
     return app.exec();

@@ -24,6 +24,7 @@
 
 // Xlib last: its macros (None, Bool, Expose ...) clash with names above.
 #include "X11TestSupport.h"
+#include "tests/windows/WindowControls.h"
 
 #include <X11/Xatom.h>
 #include <X11/extensions/shape.h>
@@ -228,7 +229,7 @@ TEST(XDrag, PressAndDragOnALabelLeavesTheWindowWhereItIs) {
     Program program;
     windows::MainWindow& main = program.owner.window<windows::MainWindow>();
     const QPoint start = ShowOnScreen(main);
-    platform::LabelButton& help = main.helpMenu;
+    platform::LabelButton& help = helpMenu(main);
     Drag(help, help.rect().center(), QPoint(60, 40));
     QTest::qWait(100);
     EXPECT_EQ(PositionOnScreen(main), start);

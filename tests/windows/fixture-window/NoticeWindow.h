@@ -12,11 +12,11 @@ class NoticeWindow : public frame::BorderlessWindow {
 public:
     NoticeWindow();
 
+private:
     // The window's controls, in its layout's order (layouts/Form6Layout.h).
     platform::Label& notice;
     platform::PictureButton& closeButton;
 
-private:
     explicit NoticeWindow(const layouts::Form6Controls& controls);
 };
 
