@@ -103,7 +103,9 @@ void LayoutWindow::enableKeyboard() {
 }
 
 // Tab and Shift+Tab go round the window's own order; Qt's focus chain loses
-// its way backwards past boxes whose editors are focus proxies.
+// its way backwards past boxes whose editors are focus proxies (Shift+Tab in
+// the magnifier goes back and forth between its two boxes, never reaching
+// its buttons).
 bool LayoutWindow::focusNextPrevChild(bool next) {
     const int count = static_cast<int>(tabOrder_.size());
     QWidget* focus = focusWidget();

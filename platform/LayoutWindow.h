@@ -41,6 +41,9 @@ public:
     const layouts::WindowLayout& layout() const { return layout_; }
 
     // A key (without Ctrl, Alt or Meta) that no control takes runs `action`.
+    // Not a QShortcut: a shortcut goes before the focused control (Return
+    // would say Yes while No has the focus), wants its window active (the
+    // keyboard window never is), and matches only its exact modifiers.
     void bindKey(Qt::Key key, std::function<void()> action);
     // The key clicks the button, exactly as the mouse does. A button that
     // cannot be seen (its window hidden or closing) is not clicked.
