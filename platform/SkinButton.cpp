@@ -3,27 +3,67 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace platform {
+
+// This button's painting off while one of Qt's handlers runs (unless
+// something else had it off already), on again when it returns. Turning it
+// on schedules an ordinary update, so whatever the handler changed (the
+// focus mark, when an arrow key moves the focus) is still painted, later.
+class SkinButton::HeldPainting {
+public:
+    explicit HeldPainting(SkinButton* button) : button_(button) {
+        if (!button->updatesEnabled()) return;
+        button->setUpdatesEnabled(false);
+        button->paintingHeld_ = true;
+    }
+    ~HeldPainting() {
+        if (button_) button_->releasePainting();
+    }
+    HeldPainting(const HeldPainting&) = delete;
+    HeldPainting& operator=(const HeldPainting&) = delete;
+
+private:
+    QPointer<SkinButton> button_;  // a slot may delete the button
+};
 
 SkinButton::SkinButton(QWidget* parent) : QAbstractButton(parent) {
     setMouseTracking(true);  // mouseMoved without a button held
     setFocusPolicy(Qt::TabFocus);
+    // Made first, so these run before every other slot of the signals.
+    connect(this, &QAbstractButton::pressed, this, &SkinButton::releasePainting);
+    connect(this, &QAbstractButton::released, this, &SkinButton::releasePainting);
+}
+
+void SkinButton::releasePainting() {
+    if (!paintingHeld_) return;
+    paintingHeld_ = false;
+    setUpdatesEnabled(true);  // and update()
 }
 
 // Qt's button takes the left button; the others are taken and do nothing.
 void SkinButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) QAbstractButton::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        const HeldPainting held(this);
+        QAbstractButton::mousePressEvent(event);
+    }
     event->accept();
 }
 
 void SkinButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) QAbstractButton::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        const HeldPainting held(this);
+        QAbstractButton::mouseReleaseEvent(event);
+    }
     event->accept();
 }
 
 void SkinButton::mouseMoveEvent(QMouseEvent* event) {
-    QAbstractButton::mouseMoveEvent(event);
+    {
+        const HeldPainting held(this);
+        QAbstractButton::mouseMoveEvent(event);
+    }
     event->accept();
     emit mouseMoved();
 }
@@ -32,11 +72,17 @@ void SkinButton::mouseMoveEvent(QMouseEvent* event) {
 void SkinButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        const HeldPainting held(this);
         QAbstractButton::keyPressEvent(event);
         return;
     }
     event->accept();
-    if (!event->isAutoRepeat()) click();
+    if (!event->isAutoRepeat()) click();  // emits without painting
+}
+
+void SkinButton::keyReleaseEvent(QKeyEvent* event) {
+    const HeldPainting held(this);
+    QAbstractButton::keyReleaseEvent(event);
 }
 
 void SkinButton::paintFocusMark(QPainter& painter) const {

@@ -5,6 +5,16 @@
 // reaches the window's background, where it would start a move. Tab reaches
 // it (a mouse click never gives it the focus), Space, Return and Enter click
 // it, and it shows a focus mark while it has the focus.
+//
+// The skin has no pressed face, so a press or release needs no painting: Qt's
+// button repaints itself at once on each (QWidget::repaint), and that flush
+// comes just before a click may close the window. On Qt 6.4's Wayland a
+// window hidden while that flush's frame callback is on its way races Qt's
+// event thread, which destroys the callback twice (wl_proxy_unref's
+// assertion; mended in Qt 6.5). Qt's handlers therefore run with this
+// button's painting held, released the moment the button signals (pressed,
+// released), before any slot of clicked runs: the immediate repaint becomes
+// an ordinary update, which a window closed by the click never paints.
 #pragma once
 
 #include <QAbstractButton>
@@ -32,12 +42,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
     // Faces call this last in their painting.
     void paintFocusMark(QPainter& painter) const;
 
 private:
+    class HeldPainting;
+    void releasePainting();
+
     QColor focusMarkColour_ = Qt::black;
+    bool paintingHeld_ = false;
 };
 
 }  // namespace platform

@@ -191,12 +191,31 @@ inline void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.window.na
 
 class ClosePicture : public testing::TestWithParam<CloseCase> {};
 
+// Paint events a widget receives.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
 TEST_P(ClosePicture, UnloadsOnlyItsWindow) {
     Program program;
     program.owner.window<windows::MainWindow>().present();
     frame::BorderlessWindow& window = GetParam().window.open(program.owner);
     window.present();
-    click(GetParam().closePicture(program.owner));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));  // until then nothing paints
+    platform::SkinButton& button = GetParam().closePicture(program.owner);
+    // The skin has no pressed face: the click must not flush the window
+    // just before it closes (on Qt 6.4's Wayland, a frame callback in
+    // flight when a window hides races Qt's event thread).
+    PaintCounter painted(button);
+    int paintedWhenClicked = -1;
+    QObject::connect(&button, &QAbstractButton::clicked, [&] { paintedWhenClicked = painted.paints; });
+    click(button);
+    EXPECT_EQ(paintedWhenClicked, 0);
     EXPECT_FALSE(GetParam().window.isLoaded(program.owner));
     EXPECT_TRUE(program.owner.ifOpen<windows::MainWindow>());
     EXPECT_TRUE(program.owner.window<windows::MainWindow>().isVisible());
