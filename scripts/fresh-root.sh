@@ -56,14 +56,28 @@ fresh_root_has_mounts() {
         "$fresh_root_mount_table"
 }
 
-# Unmounts what was mounted, in reverse order, then removes the root unless
-# something is still mounted in it (then it is left in place, and said so).
-fresh_root_remove() {
-    [[ -n "$fresh_root" && -d "$fresh_root" ]] || return 0
+# Unmounts what was mounted, in reverse order.
+fresh_root_unmount_all() {
     local i
     for ((i = ${#fresh_root_mounts[@]} - 1; i >= 0; i--)); do
         fresh_root_unmount "${fresh_root_mounts[i]}"
     done
+}
+
+# Unmounts whatever the mount table has below the root (a kept root's mounts
+# left by a run that was killed), the deepest first.
+fresh_root_unmount_stale() {
+    local where
+    while read -r where; do
+        fresh_root_unmount "${where#"$fresh_root"/}"
+    done < <(awk -v root="$fresh_root" 'index($2, root "/") == 1 { print $2 }' "$fresh_root_mount_table" | sort -r)
+}
+
+# Unmounts what was mounted, then removes the root unless something is still
+# mounted in it (then it is left in place, and said so).
+fresh_root_remove() {
+    [[ -n "$fresh_root" && -d "$fresh_root" ]] || return 0
+    fresh_root_unmount_all
     if fresh_root_has_mounts; then
         echo "$fresh_root still has mounts; left in place" >&2
         return 1

@@ -135,31 +135,21 @@ TEST_P(NativeWindowTest, MinimisesFromItsSystemMenuWithoutAFrame) {
 INSTANTIATE_TEST_SUITE_P(EveryWindow, NativeWindowTest, ::testing::ValuesIn(layouts::kWindowRows),
                          [](const auto& info) { return std::string(info.param.className); });
 
-// The bundled glyph font is this process's own: Qt and GDI find it here, and
-// nothing was added to the system's fonts (folder or registry).
+// The bundled glyph font is this process's own: Qt gives it for its family
+// name, and nothing was added to the system's fonts (folder or registry).
+// Qt's font database on Windows is DirectWrite's, which keeps an application
+// font in a collection of its own, out of GDI's sight: the text is drawn
+// through Qt, so Qt's answer is the one that counts.
 TEST(GlyphFontOnWindows, RegisteredForThisProcessOnly) {
     const QString family = platform::glyphFamily();
     ASSERT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
+    QFont font(family);
+    font.setPixelSize(16);
+    const QFontInfo shown(font);
+    EXPECT_EQ(shown.family(), family) << "drawn with " << shown.family().toStdString();
+    EXPECT_TRUE(shown.exactMatch()) << family.toStdString();
 
-    // A private font is not enumerated on Windows (Wine lists it): GDI is
-    // asked for the face instead, and a missing one would be replaced by
-    // another face, whose name it then gives.
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    wanted.lfHeight = -16;
     const std::wstring name = family.toStdWString();
-    wcsncpy(wanted.lfFaceName, name.c_str(), LF_FACESIZE - 1);
-    HFONT font = CreateFontIndirectW(&wanted);
-    ASSERT_NE(font, nullptr);
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(screen, font);
-    wchar_t face[LF_FACESIZE] = {};
-    GetTextFaceW(screen, LF_FACESIZE, face);
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
-    DeleteObject(font);
-    EXPECT_EQ(std::wstring(face), name) << "GDI does not give " << family.toStdString() << " in this process";
-
     wchar_t folder[MAX_PATH] = {};
     ASSERT_GT(GetWindowsDirectoryW(folder, MAX_PATH), 0u);
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder) / L"Fonts"))

@@ -114,9 +114,9 @@ int main() {
     std::fflush(stdout);
     LocalFree(argv);
     // The answers are out: end here, without unloading UI Automation's client.
-    // Wine 8's client can crash while its threads are torn down at unload,
-    // after every answer was right (the wine process ends on SIGSEGV, status
-    // -11); the program under test is not involved by then.
+    // Wine's client can crash while its threads are torn down at unload, after
+    // every answer was right (seen under Wine 8: the wine process ended on
+    // SIGSEGV, status -11); the program under test is not involved by then.
     TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
     return status;
 }

@@ -80,9 +80,13 @@ class Session:
 
     def set_dpi(self, dpi):
         """The display's scale as Wine tells it to the programs started from
-        now on (96: 100 %)."""
+        now on (96: 100 %); none may be running. Wine 10 reads the scale once,
+        when its server starts (its desktop keeps it): the server is ended
+        after the change, and the next program starts a new one."""
         self.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
                   "/d", str(dpi), "/f"])
+        self.run(["wineserver", "--kill"], check=False)
+        self.run(["wineserver", "--wait"], check=False)
 
     # ------------------------------------------------------------ windows
     def windows(self):
