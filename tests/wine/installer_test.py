@@ -17,10 +17,13 @@ whose path has blanks and non-ASCII letters works; one onto a full disk or a
 read-only one fails with status 2 and leaves nothing registered (run as root,
 which can mount them). Listings of drive C and the registry before and after
 each case are written to DIR. The zip, unpacked into a folder whose path has
-blanks and non-ASCII letters, starts from there.
+blanks and non-ASCII letters, starts from there; every file its SOURCE.txt
+names (the program's source and Debian's source package of Qt, whose
+checksums match) lies beside the installer.
 """
 import argparse
 import filecmp
+import hashlib
 import os
 import re
 import shutil
@@ -135,6 +138,36 @@ def older_installer(installer, folder):
                     "-DICON=/usr/share/nsis/Contrib/Graphics/Icons/modern-install.ico", "-DINSTALLED_KIB=1",
                     INSTALLER_SCRIPT], check=True, stdout=subprocess.DEVNULL)
     return path
+
+
+def source_offer(source_txt, downloads):
+    """Problems with the source offer: every file SOURCE.txt names must lie
+    beside the downloads, the program's source archive and Debian's source
+    package of Qt, whose .dsc's checksums must match its archives."""
+    named = re.findall(r"(?m)^ {4}(\S+\.(?:dsc|tar\.\w+))\r?$", source_txt)
+    named += re.findall(r"\b(loanword-dictionary-[\d.]+-source\.tar\.xz)\b", source_txt)[:1]
+    problems = [f"{name} is not beside the downloads" for name in named
+                if not os.path.isfile(os.path.join(downloads, name))]
+    dscs = [name for name in named if name.endswith(".dsc")]
+    if len(dscs) != 1:
+        problems.append(f"SOURCE.txt names {len(dscs)} Debian source descriptions")
+    for dsc in dscs:
+        path = os.path.join(downloads, dsc)
+        if not os.path.isfile(path):
+            continue
+        text = open(path, encoding="utf-8", errors="replace").read()
+        sums = re.search(r"(?m)^Checksums-Sha256:\n((?: .*\n)+)", text)
+        listed = [line.split() for line in (sums.group(1).splitlines() if sums else [])]
+        if not listed:
+            problems.append(f"{dsc} lists no checksums")
+        for digest, _, name in listed:
+            if name not in named:
+                problems.append(f"SOURCE.txt does not name {name}, which {dsc} lists")
+            elif os.path.isfile(os.path.join(downloads, name)):
+                with open(os.path.join(downloads, name), "rb") as archive:
+                    if hashlib.file_digest(archive, "sha256").hexdigest() != digest:
+                        problems.append(f"{name} does not match {dsc}'s checksum")
+    return problems
 
 
 def changed(before, after):
@@ -283,6 +316,12 @@ def main():
             archive.extractall(folder)
             missing = [n for n in NOTICES if not any(name.endswith("/" + n) for name in archive.namelist())]
         check(not missing, f"the zip holds every licence and the source offer (missing: {missing})")
+        offer = [n for n in archive.namelist() if n.endswith("/SOURCE.txt")][0]
+        with zipfile.ZipFile(args.zip) as archive:
+            problems = source_offer(archive.read(offer).decode("utf-8"), os.path.dirname(installer))
+        check(not problems, "the complete source lies beside the downloads, as SOURCE.txt names it: "
+              + ("; ".join(problems) or "every file, Qt's matching its .dsc"))
+        print("ok   the complete source lies beside the downloads, as SOURCE.txt names it")
         portable = [os.path.join(d, n) for d, _, names in os.walk(folder) for n in names
                     if n == "loanword-dictionary.exe"]
         check(len(portable) == 1, "the zip holds the program")
