@@ -134,7 +134,7 @@ def older_installer(installer, folder):
         out.write("!macroend\n")
     path = os.path.join(folder, "older-setup.exe")
     subprocess.run(["makensis", "-V2", "-INPUTCHARSET", "UTF8", f"-DSTAGE={older}", f"-DFILES={files}",
-                    f"-DOUTFILE={path}", "-DVERSION=0.9", "-DFILE_VERSION=0.9.0.0",
+                    f"-DOUTFILE={path}", "-DVERSION=0.9", "-DFILE_VERSION=0.9.0.0", "-DHOMEPAGE=https://older.example/",
                     "-DICON=/usr/share/nsis/Contrib/Graphics/Icons/modern-install.ico", "-DINSTALLED_KIB=1",
                     INSTALLER_SCRIPT], check=True, stdout=subprocess.DEVNULL)
     return path
@@ -192,9 +192,61 @@ def cannot_write(p, installer, name, mount_options):
         check(not changed(before, after) and not p.entry(),
               f"{name}: nothing is left registered or installed" + "".join(f"\n     {c}" for c in changed(before, after)))
         left = os.listdir(disk)
-        check(not left or left == ["Dictionary"] and not os.listdir(os.path.join(disk, "Dictionary")),
-              f"{name}: nothing written is left on the disk ({left})")
+        check(not left, f"{name}: nothing written is left on the disk ({left})")
         print(f"ok   {name}: status 2, nothing registered, nothing left")
+    finally:
+        if os.path.islink(drive):
+            os.remove(drive)
+        subprocess.run(["umount", disk], check=False)
+        os.rmdir(disk)
+
+
+def failed_upgrade(p, installer, older, default_folder, splash_title):
+    """The older version on a disk with room for it but not for the new
+    version's files beside it: the install over it ends with status 2 and
+    the older version stays as it was, and starts. An install into another
+    folder then removes it (its folder too), leaving one program, one entry
+    and the one shortcut."""
+    name = "a failed upgrade"
+    stage = installer[:-len("-setup.exe")]
+    stage_kib = sum(os.path.getsize(os.path.join(stage, f)) for f in os.listdir(stage)) // 1024
+    disk = tempfile.mkdtemp(prefix="installer-disk-")
+    try:
+        subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={stage_kib * 3 // 2}k", "tmpfs", disk], check=True)
+    except (OSError, subprocess.CalledProcessError):
+        print(f"skip {name}: this user cannot mount a disk of its own")
+        return
+    drive = os.path.join(p.prefix, "dosdevices", "t:")
+    folder = os.path.join(disk, "Dictionary")
+
+    def contents():
+        return {os.path.relpath(os.path.join(d, n), disk): open(os.path.join(d, n), "rb").read()
+                for d, _, names in os.walk(disk) for n in names}
+    try:
+        os.symlink(disk, drive)
+        check(p.run(older, "/S", r"/D=T:\Dictionary") == 0, f"{name}: the older version installs on the small disk")
+        before, files_before = p.listing(f"before-{name}"), contents()
+        status = p.run(installer, "/S", r"/D=T:\Dictionary")
+        after = p.listing(f"after-{name}")
+        check(status == 2, f"{name}: the install ends with status 2 (it ended with {status})")
+        left = changed(before, after)
+        check(not left and contents() == files_before, f"{name}: the older version's files, shortcut and entry "
+              "are as they were" + "".join(f"\n     {c}" for c in left))
+        check(p.entry().get("DisplayVersion") == '"0.9"', f"{name}: the entry still names version 0.9")
+        starts(p.s, os.path.join(folder, "loanword-dictionary.exe"), splash_title)
+        print(f"ok   {name}: status 2, version 0.9 as it was, and it starts")
+
+        check(p.run(installer, "/S", "/D=" + p.s.wine_path(default_folder)) == 0,
+              "an install over version 0.9 into another folder ends with status 0")
+        check(not os.path.exists(folder), "the older version's folder is gone"
+              + (f" (left: {sorted(os.listdir(folder))})" if os.path.isdir(folder) else ""))
+        entry = p.entry()
+        check(entry.get("InstallLocation", "").strip('"').replace("\\\\", "\\").lower()
+              == p.s.wine_path(default_folder).lower(), f"the entry names the new folder ({entry.get('InstallLocation')})")
+        check(p.run(p.s.wine_path(os.path.join(default_folder, "uninstall.exe")), "/S") == 0,
+              "the silent uninstall ends with status 0")
+        check(not os.path.exists(default_folder) and not p.entry(), "nothing of either is left")
+        print("ok   an install into another folder removed version 0.9 and its folder: one program, one entry")
     finally:
         if os.path.islink(drive):
             os.remove(drive)
@@ -240,7 +292,8 @@ def main():
         check(any(k.endswith(UNINSTALL_KEY) and k.startswith("user:") for k in added_keys),
               'an "Apps & features" entry of the user')
         entry = p.entry()
-        for value in ("DisplayName", "DisplayIcon", "DisplayVersion", "Publisher", "UninstallString"):
+        for value in ("DisplayName", "DisplayIcon", "DisplayVersion", "Publisher", "UninstallString",
+                      "URLInfoAbout", "HelpLink"):
             check(value in entry, f"the entry has its {value}")
         version = entry["DisplayVersion"].strip('"')
 
@@ -270,11 +323,17 @@ def main():
 
         # ---------------------------------------------------------- an upgrade
         check(p.run(uninstaller, "/S") == 0, "the silent uninstall ends with status 0")
-        check(p.run(older_installer(installer, work), "/S") == 0, "the older version installs")
+        older = older_installer(installer, work)
+        check(p.run(older, "/S") == 0, "the older version installs")
         check(os.path.isfile(os.path.join(folder, "retired.txt")) and p.entry().get("DisplayVersion") == '"0.9"',
               "the older version is installed, with its retired file")
         with open(os.path.join(folder, "my notes.txt"), "w") as notes:
             notes.write("the user's own file\n")
+        # A second name for the shortcut's file: it still names the shortcut
+        # after the upgrade only if the upgrade wrote over it in place.
+        shortcut = os.path.join(p.prefix, "drive_c", [f for f in added_files if f.endswith(f"/{PRODUCT}.lnk")][0])
+        pinned = os.path.join(work, "pinned.lnk")
+        os.link(shortcut, pinned)
         check(p.run(installer, "/S") == 0, "the install over the older version ends with status 0")
         upgraded = p.listing("upgraded")
         stage = installer[:-len("-setup.exe")]
@@ -283,8 +342,10 @@ def main():
         check(not os.path.exists(os.path.join(folder, "retired.txt")), "the file no longer shipped is gone")
         check(os.path.isfile(os.path.join(folder, "my notes.txt")), "the user's own file stays")
         check(p.entry().get("DisplayVersion") == f'"{version}"', "the entry names the new version")
+        check(os.path.isfile(shortcut) and os.path.samefile(shortcut, pinned),
+              "the Start-menu shortcut was written over in place, never removed (a pin keeps it)")
         print(f"ok   the install over version 0.9 replaced every file, removed the retired one, "
-              f"kept the user's, and names version {version}")
+              f"kept the user's and the shortcut, and names version {version}")
 
         # ---------------------------------------------------------- uninstall
         check(p.run(uninstaller, "/S") == 0, "the silent uninstall ends with status 0")
@@ -296,6 +357,9 @@ def main():
         os.remove(os.path.join(folder, "my notes.txt"))
         os.rmdir(folder)
         print("ok   the uninstall removed everything it installed, and nothing else")
+
+        # ---------------------------------------------------------- a failed upgrade
+        failed_upgrade(p, installer, older, folder, splash_title)
 
         # ---------------------------------------------------------- other folders
         unusual = r"C:\users\Public\Programs ও Ñandú\Dictionary"
