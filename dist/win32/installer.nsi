@@ -39,8 +39,8 @@ RequestExecutionLevel user
 
 !ifdef SIGN
 ; The installer and the uninstaller inside it are signed as they are made.
-!finalize '${SIGN}'
-!uninstfinalize '${SIGN}'
+!finalize '${SIGN}' = 0
+!uninstfinalize '${SIGN}' = 0
 !endif
 
 Name "${PRODUCT}"
