@@ -28,12 +28,11 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import zipfile
 
 import wine_session
-from wine_session import Failure, check
+from wine_session import check
 
 PRODUCT = "Pebble's Latin Loan Word Dictionary"
 UNINSTALL_LIST = r"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
@@ -335,7 +334,7 @@ def main():
         pinned = os.path.join(work, "pinned.lnk")
         os.link(shortcut, pinned)
         check(p.run(installer, "/S") == 0, "the install over the older version ends with status 0")
-        upgraded = p.listing("upgraded")
+        p.listing("upgraded")
         stage = installer[:-len("-setup.exe")]
         _, mismatched, errors = filecmp.cmpfiles(stage, folder, os.listdir(stage), shallow=False)
         check(not mismatched and not errors, f"every file is the new version's ({mismatched + errors})")
@@ -395,10 +394,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except (Failure, OSError, subprocess.SubprocessError) as error:
-        print(f"FAIL {error}", file=sys.stderr)
-        if getattr(error, "stderr", None):
-            print(error.stderr, file=sys.stderr)
-        sys.exit(1)
+    wine_session.exit_with(main)

@@ -16,12 +16,11 @@ it, and nothing is written as if it were signed.
 import argparse
 import os
 import subprocess
-import sys
 import tempfile
 import zipfile
 
 import wine_session
-from wine_session import Failure, check
+from wine_session import check
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
@@ -113,10 +112,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except (Failure, OSError, subprocess.SubprocessError) as error:
-        print(f"FAIL {error}", file=sys.stderr)
-        if getattr(error, "stderr", None):
-            print(error.stderr, file=sys.stderr)
-        sys.exit(1)
+    wine_session.exit_with(main)

@@ -15,6 +15,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 
 from desktopdriver import Desktop, Failure, wait_for
@@ -25,6 +26,20 @@ DEADLINE = 60.0  # seconds: a loaded machine under Wine is slow, never this slow
 # Wine without its Mono and Gecko prompts, and without making desktop entries
 # of this machine's user for an installer's shortcuts.
 WINE_DLL_OVERRIDES = "mscoree,mshtml=;winemenubuilder.exe=d"
+
+
+def exit_with(main):
+    """Ends a test program with main()'s status; a Failure, or an error of
+    the system or of a command it ran, ends it with status 1, said on
+    standard error."""
+    try:
+        status = main()
+    except (Failure, OSError, subprocess.SubprocessError) as error:
+        print(f"FAIL {error}", file=sys.stderr)
+        if getattr(error, "stderr", None):
+            print(error.stderr, file=sys.stderr)
+        status = 1
+    sys.exit(status)
 
 
 def check(condition, message):
