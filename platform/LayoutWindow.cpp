@@ -151,6 +151,7 @@ void LayoutWindow::present() {
             move(area.center() - QPoint(width() / 2, height() / 2));
         }
         if (!layout_.showInTaskbar) native::setSkipTaskbar(*this);
+        if (windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) native::keepFromActivation(*this);
     }
     if (isMinimized()) showNormal();
     show();

@@ -27,6 +27,12 @@ void endProgram(int status);
 // before the window is first shown.
 void setSkipTaskbar(QWidget& window);
 
+// Asks the desktop never to make `window` the active one (a window with
+// Qt::WindowDoesNotAcceptFocus: not by a click, nor by its taskbar button,
+// nor by Alt+Tab), keeping its taskbar button if it has one. Must run before
+// the window is first shown, after setSkipTaskbar.
+void keepFromActivation(QWidget& window);
+
 // Whether the desktop cuts a window to its mask (X11, Windows). Elsewhere
 // (Wayland, where a mask only limits where clicks land, and the X servers
 // of some Wayland compositors, which ignore the X shape) the window draws

@@ -40,6 +40,18 @@ void setSkipTaskbar(QWidget& window) {
     SetWindowLongPtrW(handle, GWL_EXSTYLE, (style | WS_EX_TOOLWINDOW) & ~static_cast<LONG_PTR>(WS_EX_APPWINDOW));
 }
 
+// Qt answers only a click (WM_MOUSEACTIVATE) for a window that does not
+// take the keyboard; the no-activate style keeps the taskbar button and
+// Alt+Tab from activating it too. That style also drops the taskbar button
+// unless the window asks for one (WS_EX_APPWINDOW).
+void keepFromActivation(QWidget& window) {
+    HWND handle = windowHandle(window);
+    if (!handle) return;
+    LONG_PTR style = GetWindowLongPtrW(handle, GWL_EXSTYLE) | WS_EX_NOACTIVATE;
+    if (!(style & WS_EX_TOOLWINDOW)) style |= WS_EX_APPWINDOW;
+    SetWindowLongPtrW(handle, GWL_EXSTYLE, style);
+}
+
 void chooseWindowSystem() {}  // Windows has one
 
 void endProgram(int) {}  // the usual teardown
@@ -57,16 +69,20 @@ void fitToOutline(QWidget&) {}  // the region is the window
 // The caption drag's loop ends on the left button's release only, and it
 // makes the window the active one: the right and middle buttons, and a window
 // that never takes the keyboard (the on-screen keyboard), are moved by the
-// program.
+// program. So is a press whose button the async key state reports up: the
+// release of a quick click already read, or a press that no physical mouse
+// button made (a touch or a pen turned into mouse input, a remote session),
+// for which nothing promises the state reports it down. The program follows
+// the pointer until the release reaches the window; a release already read
+// is queued behind this press, and ends the follow at once.
 bool startMove(QWidget& window, Qt::MouseButtons held, QPoint pointerOnScreen) {
     const Qt::MouseButton button = firstButton(held);
     const bool takesFocus = !window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
     HWND handle = windowHandle(window);
-    if (!handle || button != Qt::LeftButton || !takesFocus) {
+    if (!handle || button != Qt::LeftButton || !takesFocus || !leftButtonDown()) {
         followPointer(window, held, pointerOnScreen);
         return true;
     }
-    if (!leftButtonDown()) return false;
     ReleaseCapture();
     SendMessageW(handle, WM_NCLBUTTONDOWN, HTCAPTION, 0);
     workaround::deliverLostRelease(window, button);

@@ -136,6 +136,11 @@ void endProgram(int status) {
     if (wayland::onWaylandPlatform()) wayland::endWithoutTeardown(status);
 }
 
+// X11's window managers leave a window alone whose input hint is false,
+// which Qt sets for Qt::WindowDoesNotAcceptFocus; a Wayland compositor
+// activates a surface only when the client asks.
+void keepFromActivation(QWidget&) {}
+
 bool cutsToMask() { return !wayland::onWaylandPlatform() && !throughXWayland(); }
 
 void fitToOutline(QWidget& window) {

@@ -1,11 +1,13 @@
 // What only Windows' own interface shows, on Qt's windows platform (run under
 // Wine by scripts/win32): every window cut to its outline as its window
-// region, the windows without a taskbar button marked as tool windows, a
-// system menu and a minimise box on every window, and the glyph font
-// registered for this process only.
+// region, the windows without a taskbar button marked as tool windows, the
+// window that never takes the keyboard never activated, a system menu and a
+// minimise box on every window, a press the async key state reports up
+// followed as any other, and the glyph font registered for this process only.
 #include "layouts/WindowLayouts.h"
 #include "platform/Fonts.h"
 #include "frame/BorderlessWindow.h"
+#include "tests/support/BackgroundPoint.h"
 #include "tests/support/TestApplication.h"
 #include "windows/WindowOwner.h"
 
@@ -80,6 +82,38 @@ TEST_P(NativeWindowTest, RegionIsTheOutlineAndTaskbarButtonAsTheLayoutSays) {
     const bool tool = (style & WS_EX_TOOLWINDOW) != 0;
     EXPECT_EQ(tool, !row.layout().showInTaskbar) << row.className;
     EXPECT_EQ(IsWindowVisible(Handle(window)) != 0, true) << row.className;
+
+    // A window that never takes the keyboard (the on-screen keyboard) is
+    // activated by nothing, a click, its taskbar button or Alt+Tab, and
+    // keeps its taskbar button; every other window is activated as usual.
+    const bool neverActive = window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+    EXPECT_EQ((style & WS_EX_NOACTIVATE) != 0, neverActive) << row.className;
+    if (neverActive && row.layout().showInTaskbar) EXPECT_NE(style & WS_EX_APPWINDOW, 0) << row.className;
+    const LRESULT click = SendMessageW(Handle(window), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(Handle(window)),
+                                       MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+    EXPECT_EQ(click == MA_NOACTIVATE, neverActive) << row.className;
+}
+
+// A left press whose button the async key state reports up (a touch or a
+// pen turned into mouse input, a remote session; under Wine every press a
+// test sends is one) moves the window with the pointer until its release,
+// as any press on the background does, and then leaves it there.
+TEST_P(NativeWindowTest, FollowsAPressTheKeyStateReportsUpUntilItsRelease) {
+    const layouts::WindowRow& row = GetParam();
+    windows::WindowOwner owner(platform::desktopLinkOpener(), [] {});
+    frame::BorderlessWindow& window = owner.window(row);
+    window.present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
+    const QPoint at = testing_support::BackgroundPoint(window);
+    const QPoint start = window.pos();
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(&window, at + QPoint(30, 20));
+    EXPECT_EQ(window.pos(), start + QPoint(30, 20)) << row.className << ": the press was dropped";
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, at);  // where the pointer now is
+    EXPECT_EQ(window.pos(), start + QPoint(30, 20)) << row.className;
+    QTest::mouseMove(&window, at + QPoint(15, 15));  // no button held: nothing follows
+    EXPECT_EQ(window.pos(), start + QPoint(30, 20)) << row.className << ": moved after the release";
 }
 
 // A change of scale, as Windows makes it (the window's WM_DPICHANGED, and

@@ -6,6 +6,7 @@
 #include "layouts/WindowLayouts.h"
 #include "platform/Application.h"
 #include "windows/WindowOwner.h"
+#include "tests/support/BackgroundPoint.h"
 #include "tests/support/TestApplication.h"
 
 #include <QSignalSpy>
@@ -18,18 +19,6 @@
 using namespace testing_support;
 
 namespace {
-
-// A point of the window's background inside its outline, away from controls.
-QPoint BackgroundPoint(const QWidget& window) {
-    for (int y = 20; y < window.height(); y += 7)
-        for (int x = 20; x < window.width(); x += 7) {
-            const QPoint p(x, y);
-            if (!window.mask().contains(p)) continue;
-            QWidget* child = window.childAt(p);
-            if (!child || child->testAttribute(Qt::WA_TransparentForMouseEvents)) return p;
-        }
-    return {5, 5};
-}
 
 // A window of a fresh program, shown, with the moves it starts counted.
 struct WatchedWindow {
