@@ -152,6 +152,7 @@ void LayoutWindow::present() {
         }
         if (!layout_.showInTaskbar) native::setSkipTaskbar(*this);
         if (windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) native::keepFromActivation(*this);
+        native::offerOnlyMoveMinimiseClose(*this);
     }
     if (isMinimized()) showNormal();
     show();

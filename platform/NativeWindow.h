@@ -33,6 +33,11 @@ void setSkipTaskbar(QWidget& window);
 // the window is first shown, after setSkipTaskbar.
 void keepFromActivation(QWidget& window);
 
+// Takes what no window of the program can do (Size, Maximize) off the
+// window's system menu, which Alt+Space and the taskbar button's menu open,
+// where the desktop keeps one.
+void offerOnlyMoveMinimiseClose(QWidget& window);
+
 // Whether the desktop cuts a window to its mask (X11, Windows). Elsewhere
 // (Wayland, where a mask only limits where clicks land, and the X servers
 // of some Wayland compositors, which ignore the X shape) the window draws

@@ -52,6 +52,18 @@ void keepFromActivation(QWidget& window) {
     SetWindowLongPtrW(handle, GWL_EXSTYLE, style);
 }
 
+// Qt greys Size only for a fixed-size dialog, and the menu Windows opens
+// from the taskbar greys it by the frame: without either item the menu
+// offers Move, Minimize and Close (and Restore while minimised) alone.
+void offerOnlyMoveMinimiseClose(QWidget& window) {
+    HWND handle = windowHandle(window);
+    if (!handle) return;
+    if (HMENU menu = GetSystemMenu(handle, FALSE)) {
+        DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
+        DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
+    }
+}
+
 void chooseWindowSystem() {}  // Windows has one
 
 void endProgram(int) {}  // the usual teardown

@@ -141,6 +141,9 @@ void endProgram(int status) {
 // activates a surface only when the client asks.
 void keepFromActivation(QWidget&) {}
 
+// The window manager's menu reads the window's fixed size (its size hints).
+void offerOnlyMoveMinimiseClose(QWidget&) {}
+
 bool cutsToMask() { return !wayland::onWaylandPlatform() && !throughXWayland(); }
 
 void fitToOutline(QWidget& window) {

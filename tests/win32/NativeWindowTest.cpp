@@ -159,11 +159,36 @@ TEST_P(NativeWindowTest, MinimisesFromItsSystemMenuWithoutAFrame) {
     const LONG_PTR style = GetWindowLongPtrW(Handle(window), GWL_STYLE);
     EXPECT_EQ(style & (WS_SYSMENU | WS_MINIMIZEBOX), WS_SYSMENU | WS_MINIMIZEBOX) << row.className;
     EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME), 0) << row.className << ": a frame";
+    // Alt+Space offers what the window can do, and nothing else.
+    HMENU menu = GetSystemMenu(Handle(window), FALSE);
+    ASSERT_NE(menu, nullptr) << row.className;
+    for (const UINT command : {SC_MOVE, SC_MINIMIZE, SC_CLOSE})
+        EXPECT_NE(GetMenuState(menu, command, MF_BYCOMMAND), UINT(-1)) << row.className << ": no command " << command;
+    for (const UINT command : {SC_SIZE, SC_MAXIMIZE})
+        EXPECT_EQ(GetMenuState(menu, command, MF_BYCOMMAND), UINT(-1)) << row.className << ": offers command " << command;
     if (!row.layout().showInTaskbar) return;
     SendMessageW(Handle(window), WM_SYSCOMMAND, SC_MINIMIZE, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return IsIconic(Handle(window)) != 0; })) << row.className;
     SendMessageW(Handle(window), WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return IsIconic(Handle(window)) == 0; })) << row.className;
+}
+
+// The system menu's Close (where Alt+F4 ends too) is the desktop's close:
+// the window closes, but the main window asks first, as its "x" does, and
+// the splash stays its four seconds.
+TEST_P(NativeWindowTest, SystemMenusCloseIsTheDesktopsClose) {
+    const layouts::WindowRow& row = GetParam();
+    windows::WindowOwner owner(platform::desktopLinkOpener(), [] {});
+    frame::BorderlessWindow& window = owner.window(row);
+    window.present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    SendMessageW(Handle(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+    QCoreApplication::processEvents();
+    const std::string name = row.className;
+    const bool stays = name == "MainWindow" || name == "SplashWindow";
+    EXPECT_EQ(owner.ifOpen(row) != nullptr, stays) << name;
+    const layouts::WindowRow& exit = *layouts::findWindowRow("ExitWindow");
+    if (name == "MainWindow") EXPECT_NE(owner.ifOpen(exit), nullptr) << "the main window closed without asking";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, NativeWindowTest, ::testing::ValuesIn(layouts::kWindowRows),
