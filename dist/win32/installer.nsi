@@ -137,8 +137,9 @@ FunctionEnd
 !macroend
 
 ; The installed version's own uninstaller, in place (_?=: it leaves itself
-; and its folder), told that an upgrade follows (it keeps the shortcut).
-; Its status; a folder without one counts as nothing installed.
+; and its folder), told that an upgrade follows (it keeps the shortcut). A
+; folder without one holds nothing installed; one that fails ends the
+; install before any new file takes the place of an old one.
 !macro RemoveVersionIn folder
     StrCpy $0 0
     ${If} ${FileExists} "${folder}\uninstall.exe"
