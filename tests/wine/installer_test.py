@@ -22,6 +22,7 @@ names (the program's source and Debian's source package of Qt, whose
 checksums match) lies beside the installer.
 """
 import argparse
+import contextlib
 import filecmp
 import hashlib
 import os
@@ -173,17 +174,35 @@ def changed(before, after):
     return sorted((after[0] ^ before[0]) | (after[1] ^ before[1]))
 
 
-def cannot_write(p, installer, name, mount_options):
-    """An install into a folder on a disk mounted with `mount_options`: status 2, nothing registered."""
+@contextlib.contextmanager
+def drive_t(p, name, mount_options):
+    """A disk of its own (a tmpfs mounted with `mount_options`) as the
+    prefix's drive T:, its folder given; None, said as a skip of `name`,
+    where this user cannot mount one."""
     disk = tempfile.mkdtemp(prefix="installer-disk-")
     try:
         subprocess.run(["mount", "-t", "tmpfs", "-o", mount_options, "tmpfs", disk], check=True)
     except (OSError, subprocess.CalledProcessError):
+        os.rmdir(disk)
         print(f"skip {name}: this user cannot mount a disk of its own")
+        yield None
         return
     drive = os.path.join(p.prefix, "dosdevices", "t:")
     try:
         os.symlink(disk, drive)
+        yield disk
+    finally:
+        if os.path.islink(drive):
+            os.remove(drive)
+        subprocess.run(["umount", disk], check=False)
+        os.rmdir(disk)
+
+
+def cannot_write(p, installer, name, mount_options):
+    """An install into a folder on a disk mounted with `mount_options`: status 2, nothing registered."""
+    with drive_t(p, name, mount_options) as disk:
+        if disk is None:
+            return
         before = p.listing(f"before-{name}")
         status = p.run(installer, "/S", r"/D=T:\Dictionary")
         after = p.listing(f"after-{name}")
@@ -193,11 +212,6 @@ def cannot_write(p, installer, name, mount_options):
         left = os.listdir(disk)
         check(not left, f"{name}: nothing written is left on the disk ({left})")
         print(f"ok   {name}: status 2, nothing registered, nothing left")
-    finally:
-        if os.path.islink(drive):
-            os.remove(drive)
-        subprocess.run(["umount", disk], check=False)
-        os.rmdir(disk)
 
 
 def failed_upgrade(p, installer, older, default_folder, splash_title):
@@ -209,20 +223,14 @@ def failed_upgrade(p, installer, older, default_folder, splash_title):
     name = "a failed upgrade"
     stage = installer[:-len("-setup.exe")]
     stage_kib = sum(os.path.getsize(os.path.join(stage, f)) for f in os.listdir(stage)) // 1024
-    disk = tempfile.mkdtemp(prefix="installer-disk-")
-    try:
-        subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={stage_kib * 3 // 2}k", "tmpfs", disk], check=True)
-    except (OSError, subprocess.CalledProcessError):
-        print(f"skip {name}: this user cannot mount a disk of its own")
-        return
-    drive = os.path.join(p.prefix, "dosdevices", "t:")
-    folder = os.path.join(disk, "Dictionary")
+    with drive_t(p, name, f"size={stage_kib * 3 // 2}k") as disk:
+        if disk is None:
+            return
+        folder = os.path.join(disk, "Dictionary")
 
-    def contents():
-        return {os.path.relpath(os.path.join(d, n), disk): open(os.path.join(d, n), "rb").read()
-                for d, _, names in os.walk(disk) for n in names}
-    try:
-        os.symlink(disk, drive)
+        def contents():
+            return {os.path.relpath(os.path.join(d, n), disk): open(os.path.join(d, n), "rb").read()
+                    for d, _, names in os.walk(disk) for n in names}
         check(p.run(older, "/S", r"/D=T:\Dictionary") == 0, f"{name}: the older version installs on the small disk")
         before, files_before = p.listing(f"before-{name}"), contents()
         status = p.run(installer, "/S", r"/D=T:\Dictionary")
@@ -246,11 +254,6 @@ def failed_upgrade(p, installer, older, default_folder, splash_title):
               "the silent uninstall ends with status 0")
         check(not os.path.exists(default_folder) and not p.entry(), "nothing of either is left")
         print("ok   an install into another folder removed version 0.9 and its folder: one program, one entry")
-    finally:
-        if os.path.islink(drive):
-            os.remove(drive)
-        subprocess.run(["umount", disk], check=False)
-        os.rmdir(disk)
 
 
 def main():
